@@ -1,0 +1,140 @@
+#include "core/number_reading.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace shuhai {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+std::string withoutBlanks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (!isBlank(c))
+            out.push_back(c);
+    return out;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int digitValue(char c, int base) {
+    int v = -1;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
+    return v < base ? v : -1;
+}
+
+double readRadix(std::string_view digits, int base) {
+    double value = 0;
+    for (char c : digits) {
+        const int d = digitValue(c, base);
+        if (d < 0)
+            break;
+        value = value * base + d;
+    }
+    return value;
+}
+
+double saturate(double v) {
+    constexpr double big = std::numeric_limits<double>::max();
+    if (std::isinf(v))
+        return v > 0 ? big : -big;
+    return v;
+}
+
+} // namespace
+
+double readNumber(std::string_view text) {
+    const std::string s = withoutBlanks(text);
+    if (s.size() >= 2 && s[0] == '&') {
+        const char kind = s[1];
+        if (kind == 'H' || kind == 'h')
+            return saturate(readRadix(std::string_view(s).substr(2), 16));
+        if (kind == 'O' || kind == 'o')
+            return saturate(readRadix(std::string_view(s).substr(2), 8));
+        return 0;
+    }
+
+    // Collect the longest prefix that forms a number, in the form from_chars accepts.
+    std::string number;
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    bool anyDigit = false;
+    while (i < s.size() && isDigit(s[i])) {
+        number.push_back(s[i++]);
+        anyDigit = true;
+    }
+    if (i < s.size() && s[i] == '.') {
+        number.push_back('.');
+        ++i;
+        while (i < s.size() && isDigit(s[i])) {
+            number.push_back(s[i++]);
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return 0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            exponent.push_back(s[j++]);
+        bool expDigit = false;
+        while (j < s.size() && isDigit(s[j])) {
+            // Long exponents only decide between overflow and underflow; keep them bounded.
+            if (exponent.size() < 12)
+                exponent.push_back(s[j]);
+            ++j;
+            expDigit = true;
+        }
+        if (expDigit)
+            number += exponent;
+    }
+
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value unchanged: tell overflow from underflow by the exponent.
+        const auto e = number.find('e');
+        const bool tiny = e != std::string::npos && number.size() > e + 1 && number[e + 1] == '-';
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    value = saturate(value);
+    if (value == 0)
+        return 0.0; // never a negative zero
+    return negative ? -value : value;
+}
+
+} // namespace shuhai
+
+namespace shuhai {
+
+std::optional<double> readStrictNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace shuhai

@@ -1,0 +1,104 @@
+#pragma once
+// What one kind of drill question supplies to the shared drill window: its texts and presets,
+// its question row, how a question is drawn, and the few switches in which kinds differ.
+
+#include "core/random_source.h"
+#include "ui/colour.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace shuhai {
+
+class Form;
+
+struct DrillTexts {
+    std::string caption;          // window caption when opened
+    std::string pausedCaption;    // caption while paused
+    std::string continuedCaption; // caption set by Continue
+    std::string intro;            // Label5
+    std::string option1Label;     // Label1(9)
+    std::string option2Label;     // Label1(11)
+    std::string rangePrompt;      // first custom input box
+    std::string rangeDefault = "50";
+};
+
+struct Preset {
+    std::int16_t operandLimit;
+    int count;
+    int timeLimit;
+    std::int16_t rootOffset = 0;
+};
+
+// Countdown remarks: white "Take it easy." above easyAbove, yellow "冷静作答。" down to
+// greenUpTo + 1, green box down to hurryUpTo + 1, then red with the hurry remark and cue.
+struct CountdownBands {
+    int easyAbove = 30;
+    int greenUpTo = 10;
+    int hurryUpTo = 3;
+    std::string hurryRemark = "快速作答！！！";
+};
+
+// Time-limit remarks: "虎" up to fastUpTo, good luck below doubtFrom, doubt below boldFrom.
+struct TimeLimitBands {
+    double fastUpTo = 2;
+    double doubtFrom = 90;
+    double boldFrom = 180;
+};
+
+// The values that a question draw reads.
+struct DrawSettings {
+    std::int16_t operandLimit = 0;
+    std::int16_t rootOffset = 0;
+};
+
+// A drawn question: what its labels show, the expected answer of each answer box with the
+// text shown when the answer is given, and the question as a screen reader reads it.
+struct Question {
+    std::vector<std::pair<std::string, std::string>> labels;
+    std::vector<double> answers;
+    std::vector<std::string> displays;
+    std::string spoken;
+};
+
+struct DrillKind {
+    std::string window; // the window's name, "kjia"
+    DrillTexts texts;
+    Preset preset1;
+    Preset preset2;
+    CountdownBands countdown;
+    TimeLimitBands timeLimits;
+
+    bool remarkStartsEmpty = false;
+    bool choosePromptLabel = true; // Label1(13) "请选择："
+    bool customOptionApart = false; // Option3 hidden in the design, shown on load
+    bool yellowBeforeNext = false;
+    bool roundCustomPenalty = true;
+    // A failed question comes back (retry timer) instead of a new one.
+    bool retry = false;
+    Rgb retryAnswerBack = colours::green;
+    std::vector<std::string> retryLabels;
+
+    // Adds the question row (hidden until Start) and returns the controls Start shows.
+    std::function<std::vector<std::string>(Form&)> buildQuestionArea;
+    std::function<Question(RandomSource&, const DrawSettings&)> draw;
+    // A custom range that this kind cannot draw from, answered in words; nullopt if it can.
+    std::function<std::optional<std::string>(std::int16_t range)> refuseRange;
+};
+
+// The nine kinds, one per file.
+const DrillKind& additionDrill();
+const DrillKind& subtractionDrill();
+const DrillKind& multiplicationDrill();
+const DrillKind& divisionDrill();
+const DrillKind& powerDrill();
+const DrillKind& squareRootDrill();
+const DrillKind& factorialDrill();
+const DrillKind& permutationDrill();
+const DrillKind& quadraticDrill();
+
+} // namespace shuhai

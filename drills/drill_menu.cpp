@@ -1,0 +1,50 @@
+// The drill window's menu: pause, continue, answer request and return.
+
+#include "core/number_reading.h"
+#include "drills/drill_window.h"
+#include "ui/desktop.h"
+
+namespace shuhai {
+
+void DrillWindow::pause() {
+    setCaption(kind_.texts.pausedCaption);
+    desktop().playCue("sound\\leave.wav");
+    setWindowState(WindowState::Minimised);
+    countdown_->setEnabled(false);
+    paused_ = true;
+    control("mnuFileContinue").setVisible(true);
+    control("mnuFilePause").setVisible(false);
+}
+
+void DrillWindow::resume() {
+    desktop().playCue("sound\\Tada.wav");
+    setCaption(kind_.texts.continuedCaption);
+    paused_ = false;
+    // With no question asked yet there is nothing to count down.
+    if (!question_.answers.empty())
+        countdown_->setEnabled(true);
+    control("mnuFileContinue").setVisible(false);
+    control("mnuFilePause").setVisible(true);
+}
+
+void DrillWindow::requestAnswer() {
+    // Before the first question, or with no count to add to, there is no answer to give.
+    if (question_.answers.empty() || !readStrictNumber(count_->text()))
+        return;
+    nextButton_->setEnabled(false);
+    showAnswer();
+    --questionNo_;
+    countdown_->setEnabled(false);
+    followFailure();
+    setRemark("看答案喔...这题不算！");
+    addToCount(1);
+}
+
+void DrillWindow::leave() {
+    desktop().show("Main");
+    close();
+}
+
+void DrillWindow::closeRequested() { leave(); }
+
+} // namespace shuhai

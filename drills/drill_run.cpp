@@ -1,0 +1,302 @@
+// The run flow of every drill window: Start, the countdown, Next, the question and retry steps
+// and completion.
+
+#include "core/number_reading.h"
+#include "core/number_text.h"
+#include "core/rounding.h"
+#include "drills/drill_window.h"
+#include "ui/desktop.h"
+
+#include <cmath>
+
+namespace shuhai {
+
+void DrillWindow::setRemark(const std::string& text) { remark_->setText(text); }
+
+void DrillWindow::setRemark(const std::string& text, Rgb colour) {
+    remark_->setForeColour(colour);
+    remark_->setText(text);
+}
+
+void DrillWindow::disableOptions() {
+    for (Control* option : options_) {
+        option->setEnabled(false);
+        option->setTabStop(false);
+    }
+}
+
+bool DrillWindow::addToCount(double amount) {
+    const auto count = readStrictNumber(count_->text());
+    if (!count)
+        return false;
+    count_->setText(plainText(*count + amount));
+    return true;
+}
+
+void DrillWindow::start() {
+    desktop().playCue("sound\\3.wav");
+    for (const auto& name : questionArea_)
+        control(name).setVisible(true);
+    intro_->setVisible(false);
+    answer_->setTabStop(true);
+    disableOptions();
+    setRemark("开个好头哦！");
+
+    questionCount_ = readNumber(count_->text());
+    if (questionCount_ == 0) {
+        setRemark("请输入你希望的答题数!");
+        count_->setText("？");
+        return;
+    }
+    timeLimit_ = readNumber(limit_->text());
+    if (timeLimit_ == 0) {
+        setRemark("请输入每题的限定时间!");
+        limit_->setText("？");
+        return;
+    }
+
+    for (Control* box : {number_, seconds_, answer_, remark_, scoreBox_})
+        box->setEnabled(true);
+    count_->setBackColour(colours::buttonFace);
+    limit_->setBackColour(colours::buttonFace);
+    for (Control* box : {answer_, second_}) {
+        if (!box)
+            continue;
+        box->setBackColour(colours::white);
+        box->setEnabled(true);
+        box->setTabStop(true);
+    }
+    startButton_->setEnabled(false);
+    nextButton_->setEnabled(true);
+    count_->setTabStop(false);
+    limit_->setTabStop(false);
+    startButton_->setTabStop(false);
+    nextButton_->setTabStop(true);
+
+    seconds_->setText(limit_->text());
+    countdown_->setEnabled(true);
+    score_ = 0;
+    pointsPerQuestion_ = 100.0 / questionCount_;
+    questionNo_ = 1;
+    number_->setText("1");
+    drawQuestion();
+    answer_->setText("");
+    if (second_)
+        second_->setText("");
+}
+
+void DrillWindow::drawQuestion() {
+    desktop().random().reseed(desktop().secondsSinceMidnight());
+    question_ = kind_.draw(desktop().random(), settings_);
+    present();
+}
+
+void DrillWindow::present() {
+    for (const auto& [name, text] : question_.labels)
+        control(name).setText(text);
+    answer_->setAccessibleDescription(question_.spoken);
+}
+
+void DrillWindow::showAnswer() {
+    Control* boxes[] = {answer_, second_};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!boxes[i] || i >= question_.displays.size())
+            continue;
+        boxes[i]->setForeColour(colours::red);
+        boxes[i]->setText(question_.displays[i]);
+    }
+}
+
+// After a wrong answer, a time-out or an answer request: a retry kind asks the same question
+// again, the others move on.
+void DrillWindow::followFailure() {
+    if (kind_.retry) {
+        questionTimer_->setEnabled(false);
+        retryTimer_->setEnabled(true);
+    } else {
+        questionTimer_->setEnabled(true);
+    }
+}
+
+void DrillWindow::next() {
+    if (kind_.yellowBeforeNext)
+        remark_->setForeColour(colours::yellow);
+    if (second_) {
+        if (second_->text().empty()) {
+            // Not an answer yet: the focus moves on to the second root and the clock runs on.
+            answer_->setEnabled(false);
+            answer_->setEnabled(true);
+            second_->setTabStop(true);
+            setRemark("请输入另一根……", colours::white);
+            return;
+        }
+        answer_->setEnabled(true);
+        second_->setEnabled(false);
+        second_->setTabStop(false);
+        answer_->setTabStop(true);
+    }
+    nextButton_->setEnabled(false);
+
+    const double first = readNumber(answer_->text());
+    bool right = false;
+    if (question_.answers.size() == 2) {
+        const double other = readNumber(second_ ? second_->text() : std::string());
+        const double r1 = question_.answers[0];
+        const double r2 = question_.answers[1];
+        right = (first == r1 && other == r2) || (first == r2 && other == r1);
+    } else if (!question_.answers.empty()) {
+        right = first == question_.answers[0];
+    }
+
+    if (right) {
+        if (second_)
+            remark_->setForeColour(colours::yellow);
+        setRemark("正确！");
+        desktop().playCue("sound\\right.wav");
+        score_ = toInt32(score_ + pointsPerQuestion_);
+        questionTimer_->setEnabled(true);
+    } else {
+        setRemark("Hmmm……这不难嘛……");
+        desktop().playCue("sound\\wrong.wav");
+        showAnswer();
+        addToCount(penalty_);
+        followFailure();
+    }
+    countdown_->setEnabled(false);
+    seconds_->setText(limit_->text());
+    disableOptions();
+    if (second_) {
+        second_->setEnabled(true);
+        second_->setTabStop(true);
+    }
+}
+
+void DrillWindow::countdownTick() {
+    const std::int16_t left = toInt16(readNumber(seconds_->text()) - 1);
+    const CountdownBands& bands = kind_.countdown;
+    if (left <= 0) {
+        timeOut();
+        return;
+    }
+    const std::string shown = plainText(left);
+    if (left > bands.easyAbove) {
+        seconds_->setForeColour(colours::white);
+        seconds_->setText(shown);
+        setRemark("Take it easy.", colours::white);
+    } else if (left > bands.greenUpTo) {
+        seconds_->setForeColour(colours::white);
+        seconds_->setText(shown);
+        setRemark("冷静作答。", colours::yellow);
+    } else if (left > bands.hurryUpTo) {
+        seconds_->setForeColour(colours::green);
+        seconds_->setText(shown);
+        setRemark("冷静，冷静，你能行！");
+    } else {
+        seconds_->setForeColour(colours::red);
+        seconds_->setText(shown);
+        setRemark(bands.hurryRemark, colours::red);
+        desktop().playCue("sound\\hurry.wav");
+    }
+}
+
+void DrillWindow::timeOut() {
+    seconds_->setForeColour(colours::white);
+    seconds_->setText("0");
+    setRemark("时间到！", colours::yellow);
+    countdown_->setEnabled(false);
+    followFailure();
+    nextButton_->setEnabled(false);
+    showAnswer();
+    addToCount(penalty_);
+    if (second_) {
+        second_->setEnabled(false);
+        second_->setEnabled(true);
+        answer_->setTabStop(true);
+    }
+}
+
+// A step that comes while the window is paused shows its question but leaves the countdown
+// off until Continue, so a paused learner is never timed out.
+void DrillWindow::restartCountdown() {
+    seconds_->setText(plainText(readNumber(limit_->text())));
+    if (!paused_)
+        countdown_->setEnabled(true);
+}
+
+void DrillWindow::questionStep() {
+    questionTimer_->setEnabled(false);
+    nextButton_->setEnabled(true);
+    disableOptions();
+    scoreBox_->setText(plainText(score_));
+    restartCountdown();
+    answer_->setText("");
+    if (second_)
+        second_->setText("");
+    setRemark("请看题.........");
+    ++questionNo_;
+    if (questionNo_ > questionCount_) {
+        complete();
+        return;
+    }
+    number_->setText(plainText(questionNo_));
+    drawQuestion();
+    if (kind_.retry) {
+        answer_->setBackColour(colours::white);
+        for (const auto& name : kind_.retryLabels)
+            control(name).setForeColour(colours::blue);
+    }
+    scoreBox_->setText(plainText(score_));
+    nextButton_->setEnabled(true);
+    answer_->setForeColour(colours::black);
+    if (second_)
+        second_->setForeColour(colours::black);
+}
+
+void DrillWindow::retryStep() {
+    questionTimer_->setEnabled(false);
+    restartCountdown();
+    answer_->setText("");
+    setRemark("再做一次.........");
+    retryTimer_->setEnabled(false);
+    nextButton_->setEnabled(true);
+    for (const auto& name : kind_.retryLabels)
+        control(name).setForeColour(colours::red);
+    present();
+    answer_->setBackColour(kind_.retryAnswerBack);
+    score_ = toInt32(score_ - 2 * std::floor(pointsPerQuestion_));
+    scoreBox_->setText(plainText(score_));
+}
+
+void DrillWindow::complete() {
+    control("mnuFileExit").setEnabled(true);
+    setRemark("胜利过关，练习结束！");
+    scoreBox_->setText(plainText(score_));
+    scoreBox_->setBackColour(colours::white);
+    for (Control* box : {answer_, second_}) {
+        if (!box)
+            continue;
+        box->setBackColour(colours::buttonFace);
+        box->setEnabled(false);
+    }
+    startButton_->setEnabled(true);
+    nextButton_->setEnabled(false);
+    for (const auto& t : timers())
+        t->setEnabled(false);
+    for (Control* box : {number_, seconds_, limit_, count_, answer_, second_})
+        if (box)
+            box->setText("");
+    for (const auto& [name, text] : question_.labels)
+        control(name).setText("");
+    answer_->setAccessibleDescription("");
+    number_->setEnabled(true);
+    seconds_->setEnabled(true);
+    scoreBox_->setEnabled(false);
+    for (Control* option : options_) {
+        option->setEnabled(true);
+        option->setTabStop(true);
+    }
+    desktop().show("Main");
+    close();
+}
+
+} // namespace shuhai

@@ -1,0 +1,104 @@
+#pragma once
+// The drill window: one timed drill run of one kind of question. The run flow (Start, the
+// countdown, Next, the question and retry steps, completion), the settings, pause, answer
+// request and return are written once here; the kind supplies its data and question draw.
+
+#include "drills/drill_kind.h"
+#include "ui/form.h"
+
+#include <cstdint>
+
+namespace shuhai {
+
+class DrillWindow final : public Form {
+public:
+    DrillWindow(Desktop& desktop, const DrillKind& kind);
+
+    void load() override;
+    // A desktop's close command leaves the window as "返回(&X)" does.
+    void closeRequested() override;
+
+    // Run values, for tests and the accessibility layer.
+    double questionCount() const { return questionCount_; }
+    double timeLimit() const { return timeLimit_; }
+    int questionNo() const { return questionNo_; }
+    std::int16_t operandLimit() const { return settings_.operandLimit; }
+    std::int16_t rootOffset() const { return settings_.rootOffset; }
+    double penaltyQuestions() const { return penalty_; }
+    double pointsPerQuestion() const { return pointsPerQuestion_; }
+    std::int32_t score() const { return score_; }
+    bool paused() const { return paused_; }
+    const Question& question() const { return question_; }
+    const DrillKind& kind() const { return kind_; }
+
+private:
+    // Layout.
+    void build();
+    void buildSettingsRows();
+    void buildRunRows();
+    void buildMenu();
+    void connect();
+
+    // The run.
+    void start();
+    void next();
+    void countdownTick();
+    void timeOut();
+    void questionStep();
+    void retryStep();
+    void complete();
+    void drawQuestion();
+    void present();
+    void showAnswer();
+    void followFailure();
+    void restartCountdown();
+    void disableOptions();
+    bool twoRoots() const { return second_ != nullptr; }
+
+    // Settings.
+    void applyPreset(const Preset& preset);
+    void customSettings(bool fromMenu);
+    void countChanged();
+    void timeLimitChanged();
+
+    // Menu.
+    void pause();
+    void resume();
+    void requestAnswer();
+    void leave();
+
+    // The count box grows by penalties and answer requests; false when it holds no number.
+    bool addToCount(double amount);
+    void setRemark(const std::string& text);
+    void setRemark(const std::string& text, Rgb colour);
+
+    const DrillKind& kind_;
+    DrawSettings settings_;
+    double penalty_ = 0;
+    double questionCount_ = 0;
+    double timeLimit_ = 0;
+    int questionNo_ = 0;
+    double pointsPerQuestion_ = 0;
+    std::int32_t score_ = 0;
+    bool paused_ = false;
+    Question question_;
+
+    Control* options_[3] = {};
+    Control* count_ = nullptr;     // Text8
+    Control* limit_ = nullptr;     // Text2
+    Control* number_ = nullptr;    // Text9
+    Control* seconds_ = nullptr;   // Text1
+    Control* startButton_ = nullptr; // Command1
+    Control* nextButton_ = nullptr;  // Command2
+    Control* intro_ = nullptr;     // Label5
+    Control* answer_ = nullptr;    // Text5
+    Control* second_ = nullptr;    // Text6, quadratic window only
+    Control* remark_ = nullptr;    // Text7
+    Control* scoreBox_ = nullptr;  // Text10
+    std::vector<std::string> questionArea_;
+    Timer* countdown_ = nullptr;   // Timer1
+    Timer* questionTimer_ = nullptr; // Timer2
+    Timer* retryTimer_ = nullptr;  // Timer3
+};
+
+} // namespace shuhai

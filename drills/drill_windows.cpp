@@ -1,0 +1,17 @@
+#include "drills/drill_windows.h"
+
+#include "drills/drill_window.h"
+#include "ui/desktop.h"
+
+namespace shuhai {
+
+void registerDrillWindows(Desktop& desktop) {
+    for (const DrillKind* kind : {&additionDrill(), &subtractionDrill(), &multiplicationDrill(),
+                                  &divisionDrill()}) {
+        desktop.registerWindow(kind->window, [kind](Desktop& d) {
+            return std::make_unique<DrillWindow>(d, *kind);
+        });
+    }
+}
+
+} // namespace shuhai

@@ -1,0 +1,9 @@
+#pragma once
+// Registers the nine drill windows with a desktop by their names.
+
+namespace shuhai {
+
+class Desktop;
+void registerDrillWindows(Desktop& desktop);
+
+} // namespace shuhai

@@ -1,0 +1,77 @@
+#include "shell/tip_window.h"
+
+#include "shell/tip_preference.h"
+#include "ui/desktop.h"
+#include "ui/layout.h"
+
+namespace shuhai {
+
+using namespace layout;
+
+namespace {
+
+const char* const kTipText =
+    "    朋友，您好！我是数海飞鹰，我的目标也是把你锻造成新一代的我，心算本领将是你一生的功夫，"
+    "就看你的了。\r\n"
+    "    练习的路上我将会一直陪伴这你。上路之前，和对每一个朋友一样，我依然先要为你打气：相信你"
+    "自己，就没有走不出来的路。另外开始起步的你也一定要有准备，鹰王可不是一天两天炼就的。我的语"
+    "文老师说：行百里者半于九十。英语老师说：耐心和持久胜过激烈和狂热。希望你相信，奇迹在坚持中"
+    "产生！";
+
+} // namespace
+
+TipWindow::TipWindow(Desktop& desktop) : Form(desktop, "kaishi") {
+    setCaption("数海飞鹰：");
+    setSize(580, 300);
+    setBackColour({250, 248, 240});
+    setStyle({.titleBarButtons = false, .minimiseButton = false, .maximiseButton = false,
+              .movable = true, .centred = true});
+
+    Control& text = label(*this, "Label1", kTipText, {20, 16, 540, 196});
+    text.setMultiLine(true);
+    text.setFont({11, false});
+
+    struct Choice {
+        const char* name;
+        const char* caption;
+        const char* preference;
+        Geometry at;
+    };
+    const Choice choices[] = {
+        {"Command1", "我懂了，以后不用再提示", kTipNever, {20, 228, 176, 46}},
+        {"Command2", "下次启动提示我", kTipNextStart, {202, 228, 176, 46}},
+        {"Command3", "每次启动提示我", kTipEveryStart, {384, 228, 176, 46}},
+    };
+    for (const Choice& c : choices) {
+        Control& b = button(*this, c.name, c.caption, c.at);
+        b.setBackColour(colours::lightBlue);
+        const char* preference = c.preference;
+        b.onClick = [this, preference] { leave(preference); };
+    }
+    Control& go = button(*this, "Command4", "★ 现在开始练习 ★", {20, 228, 540, 46});
+    go.setBackColour(colours::lightBlue);
+    go.setFont({12, true});
+    go.setVisible(false);
+    go.onClick = [this] { leave(nullptr); };
+}
+
+void TipWindow::load() {
+    if (readTipPreference(desktop()) == kTipEveryStart) {
+        for (const char* name : {"Command1", "Command2", "Command3"})
+            control(name).setVisible(false);
+        control("Command4").setVisible(true);
+    }
+}
+
+// Writes the preference, if any, and returns to the main panel. A failed write keeps the old
+// file and costs nothing else: the choice is simply asked again at the next start.
+void TipWindow::leave(const char* preference) {
+    if (preference)
+        writeTipPreference(desktop(), preference);
+    desktop().show("Main");
+    close();
+}
+
+void TipWindow::closeRequested() { leave(nullptr); }
+
+} // namespace shuhai

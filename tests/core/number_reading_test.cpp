@@ -1,0 +1,49 @@
+#include "core/number_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace shuhai {
+namespace {
+
+struct ReadCase {
+    const char* text;
+    double value;
+};
+
+TEST(NumberReading, ReadsLeniently) {
+    const ReadCase cases[] = {
+        {"12abc", 12},      {"1 2", 12},        {"3,628,800", 3},    {"", 0},
+        {"abc", 0},         {"  -37", -37},     {"+5", 5},           {"--5", 0},
+        {"2.50", 2.5},      {".5", 0.5},        {"-.5", -0.5},       {"1.2.3", 1.2},
+        {"1e3", 1000},      {"1E+3", 1000},     {"2D2", 200},        {"1e", 1},
+        {"1e+", 1},         {"5E-1", 0.5},      {"\t1\n2 ", 12},     {"&H1F", 31},
+        {"&hff", 255},      {"&O17", 15},       {"&H1G", 1},         {"&X1", 0},
+        {".", 0},           {"-", 0},           {"１２", 0},         {"1e-400", 0},
+        {"- 3", -3},        {"1 e 2", 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(readNumber(c.text), c.value);
+    }
+}
+
+TEST(NumberReading, OverflowSaturatesInsteadOfInfinity) {
+    EXPECT_EQ(readNumber("1e999"), std::numeric_limits<double>::max());
+    EXPECT_EQ(readNumber("-1e999"), -std::numeric_limits<double>::max());
+    EXPECT_FALSE(std::signbit(readNumber("-0")));
+}
+
+TEST(NumberReading, StrictReadingTakesOnlyAWholeNumber) {
+    EXPECT_EQ(readStrictNumber("12"), 12);
+    EXPECT_EQ(readStrictNumber(" 2.5 "), 2.5);
+    EXPECT_EQ(readStrictNumber("-3"), -3);
+    EXPECT_FALSE(readStrictNumber(""));
+    EXPECT_FALSE(readStrictNumber("？"));
+    EXPECT_FALSE(readStrictNumber("12abc"));
+}
+
+} // namespace
+} // namespace shuhai

@@ -1,0 +1,117 @@
+#include "ui/control.h"
+
+#include "ui/form.h"
+
+#include <utility>
+
+namespace shuhai {
+
+Control::Control(Form& form, ControlKind kind, std::string name)
+    : form_(form), kind_(kind), name_(std::move(name)) {
+    tabStop_ = kind == ControlKind::TextBox || kind == ControlKind::Button ||
+               kind == ControlKind::Option;
+}
+
+void Control::changed() { form_.controlChanged(*this); }
+
+void Control::setText(std::string text) {
+    if (text == text_)
+        return;
+    text_ = std::move(text);
+    changed();
+    if (onChange && !form_.closed())
+        onChange();
+}
+
+template <typename T> static bool assign(T& field, const T& value) {
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+void Control::setVisible(bool on) {
+    if (assign(visible_, on))
+        changed();
+}
+void Control::setEnabled(bool on) {
+    if (assign(enabled_, on))
+        changed();
+}
+void Control::setLocked(bool on) {
+    if (assign(locked_, on))
+        changed();
+}
+void Control::setTabStop(bool on) {
+    if (assign(tabStop_, on))
+        changed();
+}
+void Control::setTabIndex(int index) {
+    if (assign(tabIndex_, index))
+        changed();
+}
+void Control::setForeColour(Rgb colour) {
+    if (assign(fore_, colour))
+        changed();
+}
+void Control::setBackColour(Rgb colour) {
+    const bool first = !hasBack_;
+    hasBack_ = true;
+    if (assign(back_, colour) || first)
+        changed();
+}
+void Control::setGeometry(Geometry g) {
+    if (assign(geometry_, g))
+        changed();
+}
+void Control::setFont(Font font) {
+    if (assign(font_, font))
+        changed();
+}
+void Control::setAlign(Align align) {
+    if (assign(align_, align))
+        changed();
+}
+void Control::setMultiLine(bool on) {
+    if (assign(multiLine_, on))
+        changed();
+}
+void Control::setLineWidth(int width) {
+    if (assign(lineWidth_, width))
+        changed();
+}
+void Control::setParentMenu(std::string menu) {
+    if (assign(parentMenu_, menu))
+        changed();
+}
+void Control::setShortcut(std::string shortcut) {
+    if (assign(shortcut_, shortcut))
+        changed();
+}
+
+std::string Control::accessibleName() const {
+    if (!accessibleName_.empty())
+        return accessibleName_;
+    std::string name;
+    for (char c : text_)
+        if (c != '&')
+            name.push_back(c);
+    return name;
+}
+
+void Control::setAccessibleName(std::string name) {
+    if (assign(accessibleName_, name))
+        changed();
+}
+
+void Control::setAccessibleDescription(std::string description) {
+    if (assign(description_, description))
+        changed();
+}
+
+void Control::click() {
+    if (visible_ && enabled_ && onClick && !form_.closed())
+        onClick();
+}
+
+} // namespace shuhai

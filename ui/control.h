@@ -1,0 +1,129 @@
+#pragma once
+// A named control of a form (label, text box, button, option button, line, menu entry, ...):
+// its visible state, and the handlers of its click and change events. Every change of state is
+// reported to the form, which tells the window that shows it.
+
+#include "ui/colour.h"
+
+#include <functional>
+#include <string>
+
+namespace shuhai {
+
+class Form;
+
+enum class ControlKind {
+    Label,
+    TextBox,
+    Button,
+    Option,
+    Line,
+    Menu,      // a menu of the menu bar
+    MenuEntry, // an entry of the menu named by parentMenu()
+    Separator, // a separator in the menu named by parentMenu()
+    StatusBar,
+};
+
+enum class Align { Left, Centre, Right };
+
+// Place and size in pixels; a line runs from (x, y) to (x + w, y + h).
+struct Geometry {
+    int x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(const Geometry&, const Geometry&) = default;
+};
+
+struct Font {
+    int points = 10;
+    bool bold = false;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+class Control {
+public:
+    Control(Form& form, ControlKind kind, std::string name);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    ControlKind kind() const { return kind_; }
+    Form& form() const { return form_; }
+
+    // The caption of a label, button or menu entry; the content of a text box. Writing a text
+    // box's text fires its change handler when the text really changes.
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool on);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // A locked text box shows its text but takes no typing.
+    bool locked() const { return locked_; }
+    void setLocked(bool on);
+    bool tabStop() const { return tabStop_; }
+    void setTabStop(bool on);
+    int tabIndex() const { return tabIndex_; }
+    void setTabIndex(int index);
+    Rgb foreColour() const { return fore_; }
+    void setForeColour(Rgb colour);
+    Rgb backColour() const { return back_; }
+    void setBackColour(Rgb colour);
+    bool hasBackColour() const { return hasBack_; }
+
+    // Layout, set while the form is built.
+    Geometry geometry() const { return geometry_; }
+    void setGeometry(Geometry g);
+    Font font() const { return font_; }
+    void setFont(Font font);
+    Align align() const { return align_; }
+    void setAlign(Align align);
+    bool multiLine() const { return multiLine_; }
+    void setMultiLine(bool on);
+    int lineWidth() const { return lineWidth_; }
+    void setLineWidth(int width);
+    // Menu entries: the menu they belong to and their shortcut ("Ctrl+S").
+    const std::string& parentMenu() const { return parentMenu_; }
+    void setParentMenu(std::string menu);
+    const std::string& shortcut() const { return shortcut_; }
+    void setShortcut(std::string shortcut);
+
+    // What a screen reader reads: buttons, labels and menu entries are named by their caption
+    // unless a name is set; text boxes carry a fixed name and, for the answer box, a description.
+    std::string accessibleName() const;
+    void setAccessibleName(std::string name);
+    const std::string& accessibleDescription() const { return description_; }
+    void setAccessibleDescription(std::string description);
+
+    std::function<void()> onClick;
+    std::function<void()> onChange;
+
+    // Runs the click handler if the control can be used: visible and enabled.
+    void click();
+
+private:
+    void changed();
+
+    Form& form_;
+    ControlKind kind_;
+    std::string name_;
+    std::string text_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool locked_ = false;
+    bool tabStop_ = true;
+    int tabIndex_ = 0;
+    Rgb fore_ = colours::black;
+    Rgb back_ = colours::white;
+    bool hasBack_ = false;
+    Geometry geometry_;
+    Font font_;
+    Align align_ = Align::Left;
+    bool multiLine_ = false;
+    int lineWidth_ = 1;
+    std::string parentMenu_;
+    std::string shortcut_;
+    std::string accessibleName_;
+    std::string description_;
+};
+
+} // namespace shuhai

@@ -1,0 +1,92 @@
+#include "ui/desktop.h"
+
+#include "ui/form.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace shuhai {
+
+Desktop::~Desktop() = default;
+
+void Desktop::registerWindow(const std::string& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
+
+Form* Desktop::find(const std::string& name) const {
+    for (const auto& f : open_)
+        if (f->name() == name)
+            return f.get();
+    return nullptr;
+}
+
+std::vector<Form*> Desktop::openForms() const {
+    std::vector<Form*> forms;
+    for (const auto& f : open_)
+        forms.push_back(f.get());
+    return forms;
+}
+
+Form* Desktop::open(const std::string& name) {
+    if (ended_)
+        return nullptr;
+    if (Form* existing = find(name)) {
+        existing->raise();
+        return existing;
+    }
+    const auto factory = factories_.find(name);
+    if (factory == factories_.end())
+        return nullptr;
+    std::unique_ptr<Form> created = factory->second(*this);
+    Form& form = *created;
+    open_.push_back(std::move(created));
+    attach(form);
+    form.loading_ = true;
+    form.load();
+    form.loading_ = false;
+    if (!form.hiddenWhileLoading_ && !form.closed())
+        form.show();
+    return form.closed() ? nullptr : &form;
+}
+
+Form* Desktop::show(const std::string& name) {
+    if (Form* form = find(name)) {
+        form->show();
+        return form;
+    }
+    return open(name);
+}
+
+void Desktop::close(Form& form) {
+    if (form.closed_)
+        return;
+    for (const auto& t : form.timers())
+        t->setEnabled(false);
+    form.hide();
+    form.closed_ = true;
+    detach(form);
+    form.setObserver(nullptr);
+    const auto it = std::find_if(open_.begin(), open_.end(),
+                                 [&](const std::unique_ptr<Form>& f) { return f.get() == &form; });
+    if (it != open_.end()) {
+        closed_.push_back(std::move(*it));
+        open_.erase(it);
+    }
+    if (open_.empty() && !ended_) {
+        ended_ = true;
+        programEnded();
+    }
+}
+
+void Desktop::quit() {
+    while (!open_.empty())
+        close(*open_.back());
+    if (!ended_) {
+        ended_ = true;
+        programEnded();
+    }
+}
+
+void Desktop::collectClosed() { closed_.clear(); }
+
+} // namespace shuhai

@@ -1,0 +1,79 @@
+#pragma once
+// Everything a form needs beyond itself: the set of open windows (opened and shown by name),
+// modal message and input boxes, sound cues, starting programs, the time of day, the random
+// source and small files. The Qt desktop runs the program; the test desktop runs the tests.
+
+#include "core/random_source.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shuhai {
+
+class Form;
+
+enum class MessageIcon { None, Information, Exclamation, Critical };
+
+class Desktop {
+public:
+    using Factory = std::function<std::unique_ptr<Form>(Desktop&)>;
+
+    Desktop() = default;
+    virtual ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    void registerWindow(const std::string& name, Factory factory);
+    // Creates the window in its initial state, loads and shows it; a window that is already
+    // open is brought to the front unchanged. Unknown names open nothing.
+    Form* open(const std::string& name);
+    // Makes a window visible again; a window that is not open is opened afresh.
+    Form* show(const std::string& name);
+    // An open window, shown or hidden; nullptr when it is not open.
+    Form* find(const std::string& name) const;
+    std::vector<Form*> openForms() const;
+    // Discards a window. The program ends when its last window has closed.
+    void close(Form& form);
+    // Closes every window and ends the program.
+    void quit();
+    bool ended() const { return ended_; }
+
+    virtual void messageBox(const std::string& text, const std::string& title,
+                            MessageIcon icon) = 0;
+    // The typed text, or empty text on Cancel.
+    virtual std::string inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) = 0;
+    // Plays a cue by relative path ("sound\Tada.wav") without waiting; a new cue cuts off the
+    // one still playing. A missing cue is silent.
+    virtual void playCue(std::string_view path) = 0;
+    // Starts a program by relative path without waiting for it; false when it cannot start.
+    virtual bool startProgram(std::string_view path) = 0;
+    virtual double secondsSinceMidnight() = 0;
+    virtual RandomSource& random() = 0;
+    // Small text files by relative path; nullopt when missing or unreadable.
+    virtual std::optional<std::string> readFile(std::string_view path) = 0;
+    // Replaces the file's content whole or not at all; false when it could not be written.
+    virtual bool writeFile(std::string_view path, std::string_view content) = 0;
+
+protected:
+    // A new form gets its window here, before it loads.
+    virtual void attach(Form& form) = 0;
+    // A closed form loses its window here; the form itself lives until collectClosed().
+    virtual void detach(Form& form) = 0;
+    virtual void programEnded() = 0;
+    // Destroys the forms closed so far; call it when no handler of theirs is running.
+    void collectClosed();
+
+private:
+    std::map<std::string, Factory, std::less<>> factories_;
+    std::vector<std::unique_ptr<Form>> open_;
+    std::vector<std::unique_ptr<Form>> closed_;
+    bool ended_ = false;
+};
+
+} // namespace shuhai

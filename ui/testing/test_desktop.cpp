@@ -1,0 +1,147 @@
+#include "ui/testing/test_desktop.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace shuhai::testing {
+
+void ScriptedRandom::reseed(double secondsSinceMidnight) {
+    ++reseeds_;
+    fallback_.reseed(secondsSinceMidnight);
+}
+
+float ScriptedRandom::next() {
+    if (scripted_.empty())
+        return fallback_.next();
+    const float r = scripted_.front();
+    scripted_.pop_front();
+    return r;
+}
+
+void ScriptedRandom::script(std::vector<float> values) {
+    scripted_.insert(scripted_.end(), values.begin(), values.end());
+}
+
+TestDesktop::TestDesktop() = default;
+
+TestDesktop::~TestDesktop() {
+    quit();
+    collectClosed();
+}
+
+void TestDesktop::attach(Form& form) { form.setObserver(this); }
+
+void TestDesktop::detach(Form& form) {
+    for (auto it = pending_.begin(); it != pending_.end();)
+        it = &it->first->form() == &form ? pending_.erase(it) : std::next(it);
+}
+
+void TestDesktop::timerChanged(Timer& timer) {
+    if (timer.enabled())
+        pending_[&timer] = Pending{now_ + timer.interval(), order_++, timer.generation()};
+    else
+        pending_.erase(&timer);
+}
+
+void TestDesktop::advance(std::int64_t ms) {
+    const std::int64_t end = now_ + ms;
+    for (;;) {
+        auto next = std::min_element(pending_.begin(), pending_.end(), [](auto& a, auto& b) {
+            return a.second.due != b.second.due ? a.second.due < b.second.due
+                                                : a.second.order < b.second.order;
+        });
+        if (next == pending_.end() || next->second.due > end)
+            break;
+        Timer* timer = next->first;
+        const Pending fired = next->second;
+        now_ = fired.due;
+        // The next tick is due one interval later unless the handler turns the timer off or
+        // restarts it.
+        next->second.due += timer->interval();
+        next->second.order = order_++;
+        timer->tick(fired.generation);
+        collectClosed();
+    }
+    now_ = end;
+}
+
+void TestDesktop::click(Form& form, const std::string& control) {
+    if (form.closed() || !form.visible())
+        return;
+    form.control(control).click();
+    collectClosed();
+}
+
+void TestDesktop::type(Form& form, const std::string& textBox, const std::string& text) {
+    Control& box = form.control(textBox);
+    if (form.closed() || !box.visible() || !box.enabled() || box.locked())
+        return;
+    box.setText(text);
+    collectClosed();
+}
+
+void TestDesktop::pressEnter(Form& form) {
+    if (Control* button = form.defaultButton())
+        click(form, button->name());
+}
+
+void TestDesktop::pressCloseBox(Form& form) {
+    if (form.closed())
+        return;
+    form.closeRequested();
+    collectClosed();
+}
+
+Form* TestDesktop::start(const std::string& name) {
+    Form* form = open(name);
+    collectClosed();
+    return form;
+}
+
+void TestDesktop::answerInputBoxes(std::vector<std::string> answers) {
+    answers_.insert(answers_.end(), answers.begin(), answers.end());
+}
+
+void TestDesktop::messageBox(const std::string& text, const std::string& title,
+                             MessageIcon icon) {
+    messages.push_back({text, title, icon});
+}
+
+std::string TestDesktop::inputBox(const std::string& prompt, const std::string& title,
+                                  const std::string& defaultText) {
+    inputs.push_back({prompt, title, defaultText});
+    if (answers_.empty())
+        return {};
+    std::string answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+void TestDesktop::playCue(std::string_view path) { cues.emplace_back(path); }
+
+bool TestDesktop::startProgram(std::string_view path) {
+    if (std::find(missingPrograms.begin(), missingPrograms.end(), path) != missingPrograms.end())
+        return false;
+    startedPrograms.emplace_back(path);
+    return true;
+}
+
+double TestDesktop::secondsSinceMidnight() {
+    return std::fmod(timeOfDay_ + static_cast<double>(now_) / 1000.0, 86400.0);
+}
+
+std::optional<std::string> TestDesktop::readFile(std::string_view path) {
+    const auto it = files.find(path);
+    if (it == files.end())
+        return std::nullopt;
+    return it->second;
+}
+
+bool TestDesktop::writeFile(std::string_view path, std::string_view content) {
+    if (failWrites)
+        return false;
+    files[std::string(path)] = std::string(content);
+    return true;
+}
+
+} // namespace shuhai::testing

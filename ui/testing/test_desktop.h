@@ -1,0 +1,103 @@
+#pragma once
+// A desktop for tests: a virtual clock that fires the due timers in deadline order, scripted
+// input-box answers and random draws, and logs of message boxes, cues and started programs.
+
+#include "ui/desktop.h"
+#include "ui/form.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace shuhai::testing {
+
+// Hands out the scripted values first, then values of a fixed-seed generator.
+class ScriptedRandom final : public RandomSource {
+public:
+    void reseed(double secondsSinceMidnight) override;
+    float next() override;
+    void script(std::vector<float> values);
+    int reseeds() const { return reseeds_; }
+
+private:
+    std::deque<float> scripted_;
+    MixingRandom fallback_{12345};
+    int reseeds_ = 0;
+};
+
+struct MessageRecord {
+    std::string text, title;
+    MessageIcon icon;
+};
+
+struct InputRecord {
+    std::string prompt, title, defaultText;
+};
+
+class TestDesktop final : public Desktop, private FormObserver {
+public:
+    TestDesktop();
+    ~TestDesktop() override;
+
+    // The virtual clock: fires every tick due within the next ms milliseconds, earliest first,
+    // one handler at a time.
+    void advance(std::int64_t ms);
+    std::int64_t now() const { return now_; }
+    void setTimeOfDay(double seconds) { timeOfDay_ = seconds; }
+
+    // What a learner does. Each acts only on a control that can be used, as on the screen.
+    void click(Form& form, const std::string& control);
+    void type(Form& form, const std::string& textBox, const std::string& text);
+    void pressEnter(Form& form);
+    void pressCloseBox(Form& form);
+    // Opens a window the way a program start does.
+    Form* start(const std::string& name);
+
+    // Answers for the next input boxes, in order; an empty answer is Cancel. Without a
+    // scripted answer an input box is cancelled.
+    void answerInputBoxes(std::vector<std::string> answers);
+    ScriptedRandom& scriptedRandom() { return random_; }
+
+    std::vector<MessageRecord> messages;
+    std::vector<InputRecord> inputs;
+    std::vector<std::string> cues;
+    std::vector<std::string> startedPrograms;
+    std::vector<std::string> missingPrograms; // programs that fail to start
+    std::map<std::string, std::string, std::less<>> files;
+    bool failWrites = false;
+
+    void messageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    void playCue(std::string_view path) override;
+    bool startProgram(std::string_view path) override;
+    double secondsSinceMidnight() override;
+    RandomSource& random() override { return random_; }
+    std::optional<std::string> readFile(std::string_view path) override;
+    bool writeFile(std::string_view path, std::string_view content) override;
+
+private:
+    void attach(Form& form) override;
+    void detach(Form& form) override;
+    void programEnded() override {}
+    void controlChanged(Control&) override {}
+    void formChanged(Form&) override {}
+    void timerChanged(Timer& timer) override;
+    void raised(Form&) override {}
+
+    struct Pending {
+        std::int64_t due;
+        std::uint64_t order;
+        std::uint64_t generation;
+    };
+    std::map<Timer*, Pending> pending_;
+    std::uint64_t order_ = 0;
+    std::int64_t now_ = 0;
+    double timeOfDay_ = 36000;
+    std::deque<std::string> answers_;
+    ScriptedRandom random_;
+};
+
+} // namespace shuhai::testing
