@@ -9,9 +9,9 @@ std::vector<std::string> buildBinaryQuestionArea(Form& form, const std::string& 
     const Font big{22, true};
     addQuestionLabel(form, "Label3", "", {20, 146, 130, 40}, big, Align::Right);
     addQuestionLabel(form, "Label2(2)", sign, {152, 146, 36, 40}, big);
-    addQuestionLabel(form, "Label4", "", {190, 146, 120, 40}, big, Align::Left);
-    addQuestionLabel(form, "Label2(4)", "=", {312, 146, 30, 40}, big);
-    addAnswerBox(form, "Text5", {346, 146, 190, 40});
+    addQuestionLabel(form, "Label4", "", {190, 146, 110, 40}, big, Align::Left);
+    addQuestionLabel(form, "Label2(4)", "=", {300, 146, 30, 40}, big);
+    addAnswerBox(form, "Text5", {336, 146, 200, 40});
     return {"Label3", "Label4", "Label2(2)", "Label2(4)", "Text5"};
 }
 

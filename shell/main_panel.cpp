@@ -6,6 +6,7 @@
 #include "ui/layout.h"
 
 #include <array>
+#include <string_view>
 
 namespace shuhai {
 
@@ -75,7 +76,7 @@ MainPanel::MainPanel(Desktop& desktop) : Form(desktop, "Main") {
         Control& b = button(*this, d.name, d.caption,
                             cell(static_cast<int>(i / 3), static_cast<int>(i % 3)));
         b.setBackColour(d.colour);
-        b.setFont({15, true});
+        b.setFont({std::string_view(d.caption).size() > 12 ? 12 : 15, true});
         b.setTabIndex(tab++);
         const std::string window = d.window;
         b.onClick = [this, window] { openDrill(window); };

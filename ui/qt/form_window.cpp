@@ -1,0 +1,277 @@
+#include "ui/qt/form_window.h"
+
+#include "ui/qt/control_widgets.h"
+#include "ui/qt/qt_desktop.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace shuhai::qt {
+
+namespace {
+
+Qt::WindowFlags flagsFor(const WindowStyle& style) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style.titleBarButtons) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style.minimiseButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (style.maximiseButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+} // namespace
+
+FormWindow::FormWindow(QtDesktop& desktop, Form& form)
+    : QMainWindow(nullptr), desktop_(desktop), form_(&form) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setObjectName(QString::fromStdString(form.name()));
+    build();
+    form.setObserver(this);
+    building_ = false;
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::dispatch(std::function<void()> handler) { desktop_.dispatch(std::move(handler)); }
+
+void FormWindow::build() {
+    canvas_ = new QWidget(this);
+    canvas_->setAutoFillBackground(true);
+    setCentralWidget(canvas_);
+    for (const auto& c : form_->controls()) {
+        Control* control = c.get();
+        switch (control->kind()) {
+        case ControlKind::Menu:
+        case ControlKind::MenuEntry:
+        case ControlKind::Separator:
+            addMenuItem(*control);
+            break;
+        case ControlKind::StatusBar:
+            statusBar()->setSizeGripEnabled(false);
+            break;
+        default: {
+            QWidget* w = createControlWidget(
+                *control, canvas_, [this, control] { dispatch([control] { control->click(); }); },
+                [this, control](const QString& text) {
+                    dispatch([control, text] { control->setText(text.toStdString()); });
+                });
+            if (!w)
+                break;
+            widgets_[control] = w;
+            if (qobject_cast<QLineEdit*>(w))
+                w->installEventFilter(this);
+        }
+        }
+    }
+    for (const auto& t : form_->timers()) {
+        Timer* timer = t.get();
+        auto* q = new QTimer(this);
+        q->setInterval(timer->interval());
+        q->setTimerType(Qt::CoarseTimer);
+        connect(q, &QTimer::timeout, this, [this, timer] {
+            if (form_)
+                desktop_.dispatchTick(*timer, timer->generation());
+        });
+        timers_[timer] = q;
+        if (timer->enabled())
+            q->start();
+    }
+    syncWindow();
+    syncTabOrder();
+}
+
+void FormWindow::addMenuItem(Control& control) {
+    if (control.kind() == ControlKind::Menu) {
+        QMenu* menu = menuBar()->addMenu(QString::fromStdString(control.text()));
+        menus_[control.name()] = menu;
+        actions_[&control] = menu->menuAction();
+        syncMenuItem(control);
+        return;
+    }
+    QMenu* menu = menus_.count(control.parentMenu()) ? menus_[control.parentMenu()] : nullptr;
+    if (!menu)
+        return;
+    QAction* action = control.kind() == ControlKind::Separator ? menu->addSeparator()
+                                                               : menu->addAction(QString());
+    Control* entry = &control;
+    if (control.kind() == ControlKind::MenuEntry) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+                [this, entry] { dispatch([entry] { entry->click(); }); });
+    }
+    actions_[&control] = action;
+    syncMenuItem(control);
+}
+
+void FormWindow::syncMenuItem(const Control& control) {
+    QAction* action = actions_.at(&control);
+    action->setVisible(control.visible());
+    action->setEnabled(control.enabled());
+    if (control.kind() == ControlKind::Separator)
+        return;
+    action->setText(QString::fromStdString(control.text()));
+    if (control.kind() == ControlKind::MenuEntry)
+        action->setShortcut(QKeySequence(QString::fromStdString(control.shortcut())));
+}
+
+QWidget* FormWindow::widgetOf(const std::string& name) const {
+    for (const auto& [control, widget] : widgets_)
+        if (control->name() == name)
+            return widget;
+    return nullptr;
+}
+
+void FormWindow::syncTabOrder() {
+    if (!form_)
+        return;
+    QWidget* previous = nullptr;
+    for (Control* c : form_->tabOrder()) {
+        auto it = widgets_.find(c);
+        if (it == widgets_.end())
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, it->second);
+        previous = it->second;
+    }
+}
+
+void FormWindow::syncWindow() {
+    setWindowTitle(QString::fromStdString(form_->caption()));
+    const Qt::WindowFlags flags = flagsFor(form_->style());
+    if (windowFlags() != flags) {
+        const bool wasVisible = isVisible();
+        setWindowFlags(flags);
+        if (wasVisible)
+            show();
+    }
+    QPalette palette = canvas_->palette();
+    if (form_->backColour() == form_->backColourBottom()) {
+        palette.setColor(QPalette::Window, toQColor(form_->backColour()));
+    } else {
+        QLinearGradient gradient(0, 0, 0, form_->height());
+        gradient.setColorAt(0, toQColor(form_->backColour()));
+        gradient.setColorAt(1, toQColor(form_->backColourBottom()));
+        palette.setBrush(QPalette::Window, QBrush(gradient));
+    }
+    canvas_->setPalette(palette);
+    canvas_->setFixedSize(form_->width(), form_->height());
+    if (form_->windowState() != WindowState::Maximised)
+        setFixedSize(sizeHint());
+
+    if (!form_->visible()) {
+        if (isVisible())
+            hide();
+        return;
+    }
+    if (!shownOnce_ && form_->style().centred) {
+        adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    shownOnce_ = true;
+    switch (form_->windowState()) {
+    case WindowState::Minimised:
+        showMinimized();
+        break;
+    case WindowState::Maximised:
+        showMaximized();
+        break;
+    case WindowState::Normal:
+        if (isMinimized() || isMaximized() || !isVisible())
+            showNormal();
+        break;
+    }
+}
+
+void FormWindow::controlChanged(Control& control) {
+    if (auto it = widgets_.find(&control); it != widgets_.end()) {
+        syncControlWidget(control, it->second);
+    } else if (actions_.count(&control)) {
+        syncMenuItem(control);
+    }
+    if (!building_)
+        syncTabOrder();
+}
+
+void FormWindow::formChanged(Form&) {
+    if (form_)
+        syncWindow();
+}
+
+void FormWindow::timerChanged(Timer& timer) {
+    QTimer* q = timers_.at(&timer);
+    if (timer.enabled())
+        q->start();
+    else
+        q->stop();
+}
+
+void FormWindow::raised(Form&) {
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::detachForm() {
+    for (auto& [timer, q] : timers_)
+        q->stop();
+    form_ = nullptr;
+    hide();
+    deleteLater();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    if (!form_) {
+        event->accept();
+        return;
+    }
+    // The form decides what a close command means; it closes the window itself if it agrees.
+    event->ignore();
+    Form* form = form_;
+    dispatch([form] { form->closeRequested(); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !form_ || event->modifiers() & ~Qt::KeypadModifier) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // Enter presses the focused button, otherwise the default button.
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+        button->click();
+        return;
+    }
+    if (Control* target = form_->defaultButton())
+        dispatch([target] { target->click(); });
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The window's menu shortcuts (Ctrl+C, Ctrl+X) win over a text box's copy and cut.
+    if (event->type() == QEvent::ShortcutOverride && form_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const auto& [control, action] : actions_) {
+            if (control->kind() == ControlKind::MenuEntry && action->isVisible() &&
+                action->isEnabled() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace shuhai::qt

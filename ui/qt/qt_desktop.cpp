@@ -1,0 +1,152 @@
+#include "ui/qt/qt_desktop.h"
+
+#include "ui/form.h"
+#include "ui/qt/cue_player.h"
+#include "ui/qt/form_window.h"
+#include "ui/qt/resource_paths.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTime>
+
+namespace shuhai::qt {
+
+QtDesktop::QtDesktop()
+    : random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())),
+      cues_(std::make_unique<CuePlayer>()) {}
+
+QtDesktop::~QtDesktop() {
+    quit();
+    collectClosed();
+}
+
+void QtDesktop::dispatch(std::function<void()> handler) {
+    if (depth_ > 0) {
+        waiting_.push_back(std::move(handler));
+        return;
+    }
+    ++depth_;
+    handler();
+    --depth_;
+    drain();
+    collectClosed();
+}
+
+void QtDesktop::dispatchTick(Timer& timer, std::uint64_t generation) {
+    if (depth_ > 0) {
+        waitingTicks_[&timer] = generation;
+        return;
+    }
+    dispatch([&timer, generation] { timer.tick(generation); });
+}
+
+void QtDesktop::drain() {
+    while (!waiting_.empty() || !waitingTicks_.empty()) {
+        ++depth_;
+        if (!waiting_.empty()) {
+            auto handler = std::move(waiting_.front());
+            waiting_.pop_front();
+            handler();
+        } else {
+            const auto [timer, generation] = *waitingTicks_.begin();
+            waitingTicks_.erase(waitingTicks_.begin());
+            timer->tick(generation);
+        }
+        --depth_;
+    }
+}
+
+void QtDesktop::firstWindowShown() { cues_->preload(); }
+
+FormWindow* QtDesktop::windowOf(const Form& form) const {
+    const auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+void QtDesktop::attach(Form& form) { windows_[&form] = new FormWindow(*this, form); }
+
+void QtDesktop::detach(Form& form) {
+    const auto it = windows_.find(&form);
+    if (it == windows_.end())
+        return;
+    it->second->detachForm();
+    windows_.erase(it);
+    for (auto tick = waitingTicks_.begin(); tick != waitingTicks_.end();)
+        tick = &tick->first->form() == &form ? waitingTicks_.erase(tick) : std::next(tick);
+}
+
+void QtDesktop::programEnded() { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }
+
+QWidget* QtDesktop::activeWindow() const {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (const auto& [form, window] : windows_)
+        if (window->isVisible())
+            return window;
+    return nullptr;
+}
+
+void QtDesktop::messageBox(const std::string& text, const std::string& title, MessageIcon icon) {
+    const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                       QMessageBox::Warning, QMessageBox::Critical};
+    QMessageBox box(icons[static_cast<int>(icon)], QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Ok, activeWindow());
+    box.exec();
+}
+
+std::string QtDesktop::inputBox(const std::string& prompt, const std::string& title,
+                                const std::string& defaultText) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(activeWindow(), QString::fromStdString(title),
+                              QString::fromStdString(prompt), QLineEdit::Normal,
+                              QString::fromStdString(defaultText), &ok);
+    return ok ? text.toStdString() : std::string();
+}
+
+void QtDesktop::playCue(std::string_view path) { cues_->play(path); }
+
+bool QtDesktop::startProgram(std::string_view path) {
+    QString program = findExisting(path);
+    if (program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
+}
+
+double QtDesktop::secondsSinceMidnight() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+std::optional<std::string> QtDesktop::readFile(std::string_view path) {
+    const QString found = findExisting(path);
+    if (found.isEmpty())
+        return std::nullopt;
+    QFile file(found);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(64 * 1024).toStdString();
+}
+
+bool QtDesktop::writeFile(std::string_view path, std::string_view content) {
+    // Rewrite the file where it was found, or create it in the current directory; the new
+    // content replaces the old only once it is completely on disk.
+    QString target = findExisting(path);
+    if (target.isEmpty())
+        target = QDir::current().filePath(nativeRelative(path));
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto size = static_cast<qint64>(content.size());
+    if (file.write(content.data(), size) != size)
+        return false;
+    return file.commit();
+}
+
+} // namespace shuhai::qt

@@ -1,0 +1,59 @@
+#pragma once
+// The desktop of the running program: each form gets a FormWindow, events run one at a time
+// through the dispatcher, cues play through Qt Multimedia, boxes are Qt's modal dialogs.
+
+#include "ui/desktop.h"
+#include "ui/timer.h"
+
+#include <QObject>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace shuhai::qt {
+
+class CuePlayer;
+class FormWindow;
+
+class QtDesktop final : public Desktop {
+public:
+    QtDesktop();
+    ~QtDesktop() override;
+
+    // Runs an event's handler. A handler that opens a modal box lets the event loop run;
+    // events that arrive meanwhile wait until it has finished, and a timer's waiting tick
+    // is delivered once, so that every handler runs to completion before the next begins.
+    void dispatch(std::function<void()> handler);
+    void dispatchTick(Timer& timer, std::uint64_t generation);
+    // Called once the first window is on screen: loads the cues.
+    void firstWindowShown();
+    FormWindow* windowOf(const Form& form) const;
+
+    void messageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    void playCue(std::string_view path) override;
+    bool startProgram(std::string_view path) override;
+    double secondsSinceMidnight() override;
+    RandomSource& random() override { return random_; }
+    std::optional<std::string> readFile(std::string_view path) override;
+    bool writeFile(std::string_view path, std::string_view content) override;
+
+private:
+    void attach(Form& form) override;
+    void detach(Form& form) override;
+    void programEnded() override;
+    QWidget* activeWindow() const;
+    void drain();
+
+    std::map<const Form*, FormWindow*> windows_;
+    std::deque<std::function<void()>> waiting_;
+    std::map<Timer*, std::uint64_t> waitingTicks_;
+    int depth_ = 0;
+    MixingRandom random_;
+    std::unique_ptr<CuePlayer> cues_;
+};
+
+} // namespace shuhai::qt
