@@ -12,7 +12,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("shuhai"));
-    QApplication::setApplicationDisplayName(QStringLiteral("数海飞鹰"));
     QApplication::setQuitOnLastWindowClosed(false);
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));
     font.setPointSize(10);

@@ -85,6 +85,9 @@ struct DrillKind {
 
     // Adds the question row (hidden until Start) and returns the controls Start shows.
     std::function<std::vector<std::string>(Form&)> buildQuestionArea;
+    // What a kind does to its question area besides showing it when Start shows it; it
+    // matters when Start is refused and the area stays as it is.
+    std::function<void(Form&)> prepareQuestionArea;
     std::function<Question(RandomSource&, const DrawSettings&)> draw;
     // A custom range that this kind cannot draw from, answered in words; nullopt if it can.
     std::function<std::optional<std::string>(std::int16_t range)> refuseRange;

@@ -31,13 +31,13 @@ void DrillWindow::requestAnswer() {
     // Before the first question, or with no count to add to, there is no answer to give.
     if (question_.answers.empty() || !readStrictNumber(count_->text()))
         return;
+    addToCount(1); // before the remark, which the count check would otherwise replace
     nextButton_->setEnabled(false);
     showAnswer();
     --questionNo_;
     countdown_->setEnabled(false);
     followFailure();
     setRemark("看答案喔...这题不算！");
-    addToCount(1);
 }
 
 void DrillWindow::leave() {

@@ -37,6 +37,8 @@ void DrillWindow::start() {
     desktop().playCue("sound\\3.wav");
     for (const auto& name : questionArea_)
         control(name).setVisible(true);
+    if (kind_.prepareQuestionArea)
+        kind_.prepareQuestionArea(*this);
     intro_->setVisible(false);
     answer_->setTabStop(true);
     disableOptions();
@@ -156,10 +158,12 @@ void DrillWindow::next() {
         score_ = toInt32(score_ + pointsPerQuestion_);
         questionTimer_->setEnabled(true);
     } else {
+        // The count grows before the verdict is written, so that the count check's remark
+        // does not replace the verdict.
+        addToCount(penalty_);
         setRemark("Hmmm……这不难嘛……");
         desktop().playCue("sound\\wrong.wav");
         showAnswer();
-        addToCount(penalty_);
         followFailure();
     }
     countdown_->setEnabled(false);
@@ -200,6 +204,7 @@ void DrillWindow::countdownTick() {
 }
 
 void DrillWindow::timeOut() {
+    addToCount(penalty_);
     seconds_->setForeColour(colours::white);
     seconds_->setText("0");
     setRemark("时间到！", colours::yellow);
@@ -207,7 +212,6 @@ void DrillWindow::timeOut() {
     followFailure();
     nextButton_->setEnabled(false);
     showAnswer();
-    addToCount(penalty_);
     if (second_) {
         second_->setEnabled(false);
         second_->setEnabled(true);

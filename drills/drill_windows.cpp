@@ -7,10 +7,10 @@ namespace shuhai {
 
 void registerDrillWindows(Desktop& desktop) {
     for (const DrillKind* kind : {&additionDrill(), &subtractionDrill(), &multiplicationDrill(),
-                                  &divisionDrill()}) {
-        desktop.registerWindow(kind->window, [kind](Desktop& d) {
-            return std::make_unique<DrillWindow>(d, *kind);
-        });
+                                  &divisionDrill(), &powerDrill(), &squareRootDrill(),
+                                  &factorialDrill(), &permutationDrill(), &quadraticDrill()}) {
+        desktop.registerWindow(
+            kind->window, [kind](Desktop& d) { return std::make_unique<DrillWindow>(d, *kind); });
     }
 }
 

@@ -22,14 +22,14 @@ const char* const kTipText =
 
 TipWindow::TipWindow(Desktop& desktop) : Form(desktop, "kaishi") {
     setCaption("数海飞鹰：");
-    setSize(580, 300);
+    setSize(580, 270);
     setBackColour({250, 248, 240});
     setStyle({.titleBarButtons = false, .minimiseButton = false, .maximiseButton = false,
               .movable = true, .centred = true});
 
-    Control& text = label(*this, "Label1", kTipText, {20, 16, 540, 196});
+    Control& text = label(*this, "Label1", kTipText, {20, 16, 540, 178});
     text.setMultiLine(true);
-    text.setFont({11, false});
+    text.setFont({12, false});
 
     struct Choice {
         const char* name;
@@ -38,9 +38,9 @@ TipWindow::TipWindow(Desktop& desktop) : Form(desktop, "kaishi") {
         Geometry at;
     };
     const Choice choices[] = {
-        {"Command1", "我懂了，以后不用再提示", kTipNever, {20, 228, 176, 46}},
-        {"Command2", "下次启动提示我", kTipNextStart, {202, 228, 176, 46}},
-        {"Command3", "每次启动提示我", kTipEveryStart, {384, 228, 176, 46}},
+        {"Command1", "我懂了，以后不用再提示", kTipNever, {20, 204, 176, 46}},
+        {"Command2", "下次启动提示我", kTipNextStart, {202, 204, 176, 46}},
+        {"Command3", "每次启动提示我", kTipEveryStart, {384, 204, 176, 46}},
     };
     for (const Choice& c : choices) {
         Control& b = button(*this, c.name, c.caption, c.at);
@@ -48,7 +48,7 @@ TipWindow::TipWindow(Desktop& desktop) : Form(desktop, "kaishi") {
         const char* preference = c.preference;
         b.onClick = [this, preference] { leave(preference); };
     }
-    Control& go = button(*this, "Command4", "★ 现在开始练习 ★", {20, 228, 540, 46});
+    Control& go = button(*this, "Command4", "★ 现在开始练习 ★", {20, 204, 540, 46});
     go.setBackColour(colours::lightBlue);
     go.setFont({12, true});
     go.setVisible(false);

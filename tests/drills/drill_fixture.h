@@ -15,6 +15,8 @@ struct DrillFixture : ShellFixture {
     DrillWindow& openDrill(const char* button = "Command4");
     // The random value that draws the operand `value` from 1..limit.
     static float drawing(int value, int limit);
+    // The random value that draws `value` from 0..limit.
+    static float drawingFromZero(int value, int limit) { return drawing(value + 1, limit + 1); }
     // Scripts the operands of the next questions: pairs for a binary drill.
     void script(const std::vector<int>& operands, int limit);
     // Custom settings through the menu: range, count, time limit, penalty.

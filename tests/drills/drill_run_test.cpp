@@ -116,8 +116,9 @@ TEST_F(DrillRunTest, CountdownBands) {
         openDrill();
         customise({"100", "3", std::to_string(c.timeLimit), "0"});
         desktop.click(*drill, "Command1");
+        desktop.advance(1000 * (c.afterTicks - 1));
         desktop.cues.clear();
-        desktop.advance(1000 * c.afterTicks);
+        desktop.advance(1000);
         EXPECT_EQ(text("Text1"), c.seconds);
         EXPECT_EQ(colour("Text1"), c.secondsColour);
         EXPECT_EQ(text("Text7"), c.remark);
@@ -180,7 +181,7 @@ TEST_F(DrillRunTest, OperandsFollowTheRange) {
     };
     const Case cases[] = {
         {"100", 0.0f, "1"},  {"100", 0.99999994f, "100"}, {"0", 0.7f, "1"},
-        {"-5", 0.0f, "1"},   {"-5", 0.5f, "1"},           {"-5", 0.99f, "3"},
+        {"-5", 0.0f, "1"},   {"-5", 0.1f, "0"},           {"-5", 0.99f, "4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.range) + " " + std::to_string(c.r));

@@ -88,8 +88,7 @@ TEST_F(MainPanelTest, RandomPracticeRelabelsAndOpensEveryDrill) {
                     opened.insert(f->name());
                     d.click(*f, "mnuFileExit");
                 }
-            if (!main.visible())
-                main.show(); // a drill that is not built yet
+            EXPECT_TRUE(main.visible());
         }
         EXPECT_EQ(main.control("Command1").text(), "Again");
         EXPECT_EQ(main.control("mnuFileStart").text(), "开始随机练习(&S)");
@@ -97,8 +96,8 @@ TEST_F(MainPanelTest, RandomPracticeRelabelsAndOpensEveryDrill) {
         EXPECT_EQ(main.tabOrder().front()->name(), "Command2");
         for (Control* c : main.tabOrder())
             EXPECT_NE(c->name(), "Command1");
-        for (const char* drill : {"kjia", "kjian", "kcheng", "kchu"})
-            EXPECT_TRUE(opened.count(drill)) << drill;
+        EXPECT_EQ(opened, (std::set<std::string>{"kjia", "kjian", "kcheng", "kchu", "kchengfang",
+                                                 "kkaifang", "kjieche", "kplzh", "kjiefangcheng"}));
     }
 }
 

@@ -29,7 +29,12 @@ TestDesktop::~TestDesktop() {
     collectClosed();
 }
 
-void TestDesktop::attach(Form& form) { form.setObserver(this); }
+void TestDesktop::attach(Form& form) {
+    form.setObserver(this);
+    for (const auto& timer : form.timers())
+        if (timer->enabled())
+            timerChanged(*timer);
+}
 
 void TestDesktop::detach(Form& form) {
     for (auto it = pending_.begin(); it != pending_.end();)

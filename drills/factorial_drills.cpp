@@ -1,0 +1,207 @@
+// The factorial and permutation/combination drills. Their numbers start at 0 and their answers
+// grow fast, so each expected answer is built exactly in whole-number arithmetic when the
+// question is drawn and then taken as the nearest double: a learner who types every digit of
+// it is judged right, however many digits it has.
+
+#include "core/number_text.h"
+#include "drills/drill_kind.h"
+#include "drills/question_area.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace shuhai {
+namespace {
+
+// The largest index whose factorial a double still holds (171! overflows it).
+constexpr int kLargestIndex = 170;
+
+// A whole number in limbs of nine decimal digits, least significant first, for products and
+// exact quotients by factors of at most 16 bits.
+class WholeNumber {
+public:
+    WholeNumber& operator*=(std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs_) {
+            const std::uint64_t v = std::uint64_t{limb} * factor + carry;
+            limb = static_cast<std::uint32_t>(v % kLimb);
+            carry = v / kLimb;
+        }
+        for (; carry != 0; carry /= kLimb)
+            limbs_.push_back(static_cast<std::uint32_t>(carry % kLimb));
+        return *this;
+    }
+
+    // The divisor must divide the number.
+    WholeNumber& operator/=(std::uint32_t divisor) {
+        std::uint64_t rest = 0;
+        for (auto it = limbs_.rbegin(); it != limbs_.rend(); ++it) {
+            const std::uint64_t v = rest * kLimb + *it;
+            *it = static_cast<std::uint32_t>(v / divisor);
+            rest = v % divisor;
+        }
+        while (limbs_.size() > 1 && limbs_.back() == 0)
+            limbs_.pop_back();
+        return *this;
+    }
+
+    // The double nearest to the number, as a typed number with the same digits reads.
+    double nearest() const {
+        std::string digits = std::to_string(limbs_.back());
+        for (auto it = std::next(limbs_.rbegin()); it != limbs_.rend(); ++it) {
+            const std::string limb = std::to_string(*it);
+            digits.append(9 - limb.size(), '0');
+            digits += limb;
+        }
+        double value = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (result.ec != std::errc())
+            return std::numeric_limits<double>::infinity();
+        return value;
+    }
+
+private:
+    static constexpr std::uint64_t kLimb = 1'000'000'000;
+    std::vector<std::uint32_t> limbs_{1};
+};
+
+// The product first × (first + 1) × … × last; 1 when the range is empty.
+WholeNumber product(int first, int last) {
+    WholeNumber p;
+    for (int i = first; i <= last; ++i)
+        p *= static_cast<std::uint32_t>(i);
+    return p;
+}
+
+double factorial(int n) {
+    return product(2, n).nearest();
+}
+
+double arrangements(int n, int m) {
+    return product(n - m + 1, n).nearest();
+}
+
+// C(n, m) by the multiplicative formula: after step i the number is C(n - k + i, i), so every
+// division is exact.
+double combinations(int n, int m) {
+    const int k = std::min(m, n - m);
+    WholeNumber c;
+    for (int i = 1; i <= k; ++i) {
+        c *= static_cast<std::uint32_t>(n - k + i);
+        c /= static_cast<std::uint32_t>(i);
+    }
+    return c.nearest();
+}
+
+// A range whose draws can reach an index above 170 is refused. A negative range L draws
+// indices up to |L + 1|, so -171 is the lowest that works.
+std::optional<std::string> refuseLargeIndices(std::int16_t range, const char* message) {
+    if (range > kLargestIndex || range < -(kLargestIndex + 1))
+        return std::string(message);
+    return std::nullopt;
+}
+
+} // namespace
+
+const DrillKind& factorialDrill() {
+    static const DrillKind kind = [] {
+        DrillKind k;
+        k.window = "kjieche";
+        k.texts = {.caption = "阶乘口算练习",
+                   .pausedCaption = "阶乘口算练习（暂停）",
+                   .continuedCaption = "阶乘口算练习",
+                   .intro = "你将进行的是：     阶乘口算练习！",
+                   .option1Label = "N ≤ 10",
+                   .option2Label = "N ≤ 17",
+                   .rangePrompt = "  请输入底数不大于的范围（如≤10,则输入10）",
+                   .rangeDefault = "10"};
+        k.preset1 = {10, 8, 30};
+        k.preset2 = {17, 5, 90};
+        k.countdown = {.easyAbove = 20, .greenUpTo = 10, .hurryUpTo = 2};
+        k.yellowBeforeNext = true;
+        k.buildQuestionArea = [](Form& form) -> std::vector<std::string> {
+            const Font big{22, true};
+            addQuestionLabel(form, "Label3(0)", "", {20, 146, 100, 40}, big, Align::Right);
+            addQuestionLabel(form, "Label3(1)", "！ ", {122, 138, 44, 52}, {30, true});
+            addQuestionLabel(form, "Label2(4)", "=", {168, 146, 30, 40}, big);
+            addAnswerBox(form, "Text5", {202, 146, 300, 40});
+            return {"Label3(0)", "Label3(1)", "Label2(4)", "Text5"};
+        };
+        k.draw = [](RandomSource& random, const DrawSettings& s) {
+            const float n = drawFromZero(random, s.operandLimit);
+            const double answer = factorial(static_cast<int>(n));
+            const std::string shown = plainText(n);
+            return Question{{{"Label3(0)", shown}}, {answer}, {plainText(answer)}, shown + "! ="};
+        };
+        k.refuseRange = [](std::int16_t range) {
+            return refuseLargeIndices(range,
+                                      "范围太大了：电脑最多只能算到 170 的阶乘，请输入不大于 "
+                                      "170 的范围！");
+        };
+        return k;
+    }();
+    return kind;
+}
+
+const DrillKind& permutationDrill() {
+    static const DrillKind kind = [] {
+        DrillKind k;
+        k.window = "kplzh";
+        k.texts = {.caption = "排列组合口算练习",
+                   .pausedCaption = "排列组合口算练习（暂停）",
+                   .continuedCaption = "排列组合口算练习",
+                   .intro = "感谢使用！" + std::string(23, ' ') +
+                            "提示：排列组合问题随机出题，注意看清要求，准备好后单击[Start].",
+                   .option1Label = "角码≤10",
+                   .option2Label = "角码≤15",
+                   .rangePrompt = "  请输入角码不大于的范围（如≤10,则输入10）",
+                   .rangeDefault = "10"};
+        k.preset1 = {10, 10, 30};
+        k.preset2 = {15, 5, 60};
+        k.yellowBeforeNext = true;
+        k.buildQuestionArea = [](Form& form) -> std::vector<std::string> {
+            // The long intro needs three lines.
+            form.control("Label5").setGeometry({12, 128, 530, 80});
+            const Font small{11, false};
+            addQuestionLabel(form, "Label2(2)", "", {40, 130, 50, 76}, {40, true});
+            addQuestionLabel(form, "Label3", "", {92, 132, 40, 20}, small, Align::Left)
+                .setForeColour(colours::black);
+            addQuestionLabel(form, "Label4", "", {92, 182, 40, 20}, small, Align::Left)
+                .setForeColour(colours::black);
+            addQuestionLabel(form, "Label2(4)", "=", {140, 146, 30, 40}, {22, true});
+            addAnswerBox(form, "Text5", {176, 146, 300, 40});
+            return {"Label2(2)", "Label3", "Label4", "Label2(4)", "Text5"};
+        };
+        k.prepareQuestionArea = [](Form& form) { form.control("Text5").setText(""); };
+        k.draw = [](RandomSource& random, const DrawSettings& s) {
+            const bool combination = std::floor(2.0f * random.next()) != 0;
+            float n = 0;
+            float m = 0;
+            do {
+                n = drawFromZero(random, s.operandLimit);
+                m = drawFromZero(random, s.operandLimit);
+            } while (n < m);
+            const int ni = static_cast<int>(n);
+            const int mi = static_cast<int>(m);
+            const double answer = combination ? combinations(ni, mi) : arrangements(ni, mi);
+            const std::string letter = combination ? "C" : "A";
+            const std::string shownN = plainText(n);
+            const std::string shownM = plainText(m);
+            return Question{{{"Label2(2)", letter}, {"Label3", shownM}, {"Label4", shownN}},
+                            {answer},
+                            {plainText(answer)},
+                            letter + "(" + shownN + "," + shownM + ") ="};
+        };
+        k.refuseRange = [](std::int16_t range) {
+            return refuseLargeIndices(range, "范围太大了：角码最大只能是 170，请输入不大于 170 "
+                                             "的范围！");
+        };
+        return k;
+    }();
+    return kind;
+}
+
+} // namespace shuhai

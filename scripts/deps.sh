@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing for building and running (deps.sh run) or for
+# building and testing (deps.sh test). Uses sudo when not run as root.
+set -euo pipefail
+
+run_packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev
+    fonts-wqy-microhei xvfb xauth xdotool x11-utils imagemagick)
+test_packages=("${run_packages[@]}" libgtest-dev pulseaudio pulseaudio-utils sox)
+
+case "${1:-run}" in
+run) wanted=("${run_packages[@]}") ;;
+test) wanted=("${test_packages[@]}") ;;
+*) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

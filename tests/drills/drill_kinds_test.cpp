@@ -1,0 +1,145 @@
+#include "tests/drills/drill_fixture.h"
+
+namespace shuhai {
+namespace {
+
+using DrillKindsTest = DrillFixture;
+
+float fromZero(int value) {
+    return DrillFixture::drawingFromZero(value, 10);
+}
+
+TEST_F(DrillKindsTest, EachKindShowsAndSpeaksItsQuestion) {
+    const struct {
+        const char* button;
+        std::vector<float> draws; // preset 1
+        const char* label;
+        const char* shown;
+        const char* spoken;
+        const char* first; // typed answers, judged right
+        const char* second;
+    } cases[] = {
+        {"Command8", {drawing(15, 20), 0}, "Label3", "15", "15² =", "225", nullptr},
+        {"Command9", {drawing(15, 20), 0}, "Label3", "225", "√225 =", "15", nullptr},
+        {"Command10", {fromZero(10)}, "Label3(0)", "10", "10! =", "3628800", nullptr},
+        {"Command11",
+         {0.25f, fromZero(10), fromZero(3)},
+         "Label2(2)",
+         "A",
+         "A(10,3) =",
+         "720",
+         nullptr},
+        {"Command11",
+         {0.75f, fromZero(10), fromZero(3)},
+         "Label2(2)",
+         "C",
+         "C(10,3) =",
+         "120",
+         nullptr},
+        {"Command12",
+         {drawing(8, 10), drawing(8, 10), drawing(1, 10), drawing(1, 10)},
+         "Label4",
+         "49",
+         "X² - 0X - 49 = 0",
+         "-7",
+         "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spoken);
+        openDrill(c.button);
+        desktop.click(*drill, "Option1");
+        desktop.scriptedRandom().script(c.draws);
+        desktop.click(*drill, "Command1");
+        EXPECT_EQ(text(c.label), c.shown);
+        EXPECT_EQ(drill->control("Text5").accessibleDescription(), c.spoken);
+        desktop.type(*drill, "Text5", c.first);
+        if (c.second)
+            desktop.type(*drill, "Text6", c.second);
+        desktop.pressEnter(*drill);
+        EXPECT_EQ(text("Text7"), "正确！");
+        desktop.click(*drill, "mnuFileExit");
+    }
+}
+
+TEST_F(DrillKindsTest, CountdownBandsOfEachKind) {
+    const struct {
+        const char* button;
+        int timeLimit;
+        int afterTicks;
+        const char* seconds;
+        Rgb secondsColour;
+        const char* remark;
+        Rgb remarkColour;
+        bool hurry;
+    } cases[] = {
+        {"Command9", 20, 17, "3", colours::green, "冷静，冷静，你能行！", colours::yellow, false},
+        {"Command9", 20, 18, "2", colours::red, "快速作答！！！", colours::red, true},
+        {"Command8", 20, 17, "3", colours::red, "快速作答！！！", colours::red, true},
+        {"Command11", 20, 17, "3", colours::red, "快速作答！！！", colours::red, true},
+        {"Command10", 30, 9, "21", colours::white, "Take it easy.", colours::white, false},
+        {"Command10", 30, 10, "20", colours::white, "冷静作答。", colours::yellow, false},
+        {"Command10", 30, 27, "3", colours::green, "冷静，冷静，你能行！", colours::yellow, false},
+        {"Command10", 30, 28, "2", colours::red, "快速作答！！！", colours::red, true},
+        {"Command12", 150, 29, "121", colours::white, "Take it easy.", colours::white, false},
+        {"Command12", 150, 30, "120", colours::white, "冷静作答。", colours::yellow, false},
+        {"Command12", 150, 89, "61", colours::white, "冷静作答。", colours::yellow, false},
+        {"Command12", 150, 90, "60", colours::green, "冷静，冷静，你能行！", colours::yellow,
+         false},
+        {"Command12", 150, 144, "6", colours::green, "冷静，冷静，你能行！", colours::yellow,
+         false},
+        {"Command12", 150, 145, "5", colours::red, "抓紧时间！！！", colours::red, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.seconds);
+        openDrill(c.button);
+        customise({"10", "3", std::to_string(c.timeLimit), "0"});
+        desktop.click(*drill, "Command1");
+        desktop.advance(1000LL * (c.afterTicks - 1));
+        desktop.cues.clear();
+        desktop.advance(1000);
+        EXPECT_EQ(text("Text1"), c.seconds);
+        EXPECT_EQ(colour("Text1"), c.secondsColour);
+        EXPECT_EQ(text("Text7"), c.remark);
+        EXPECT_EQ(colour("Text7"), c.remarkColour);
+        EXPECT_EQ(desktop.cues, c.hurry ? std::vector<std::string>{"sound\\hurry.wav"}
+                                        : std::vector<std::string>{});
+        desktop.click(*drill, "mnuFileExit");
+    }
+}
+
+TEST_F(DrillKindsTest, EachKindHasItsCaptionsAndPresets) {
+    const struct {
+        const char* button;
+        const char* caption;
+        const char* paused;
+        const char* continued;
+        std::int16_t limit2;
+        const char* count2;
+        const char* time2;
+    } cases[] = {
+        {"Command8", "乘方口算练习", "乘方口算练习（暂停）", "乘方口算练习", 30, "5", "60"},
+        {"Command9", "开方口算练习", "开方口算练习（暂停）", "开方口算练习", 50, "5", "60"},
+        {"Command10", "阶乘口算练习", "阶乘口算练习（暂停）", "阶乘口算练习", 17, "5", "90"},
+        {"Command11", "排列组合口算练习", "排列组合口算练习（暂停）", "排列组合口算练习", 15, "5",
+         "60"},
+        {"Command12", "解一元二次方程口算练习 V2.0", "解方程口算练习（暂停）", "解方程口算练习", 10,
+         "5", "60"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        openDrill(c.button);
+        EXPECT_EQ(drill->caption(), c.caption);
+        desktop.click(*drill, "Option2");
+        EXPECT_EQ(drill->operandLimit(), c.limit2);
+        EXPECT_EQ(text("Text8"), c.count2);
+        EXPECT_EQ(text("Text2"), c.time2);
+        desktop.click(*drill, "mnuFilePause");
+        EXPECT_EQ(drill->caption(), c.paused);
+        desktop.click(*drill, "mnuFileContinue");
+        EXPECT_EQ(drill->caption(), c.continued);
+        desktop.click(*drill, "mnuFileExit");
+    }
+}
+
+} // namespace
+} // namespace shuhai

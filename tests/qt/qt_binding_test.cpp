@@ -1,0 +1,128 @@
+#include "drills/drill_windows.h"
+#include "ui/layout.h"
+#include "ui/qt/form_window.h"
+#include "ui/qt/qt_desktop.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace shuhai {
+namespace {
+
+// A small window: a text box, a default button and a close box that asks first.
+class Sample : public Form {
+public:
+    explicit Sample(Desktop& d) : Form(d, "sample") {
+        setCaption("样例");
+        setStyle({.titleBarButtons = false});
+        layout::textBox(*this, "Text1", {10, 10, 100, 24}).onChange = [this] { ++changes; };
+        Control& ok = layout::button(*this, "Command1", "确定", {10, 40, 80, 30});
+        ok.onClick = [this] { ++clicks; };
+        setDefaultButton(&ok);
+        layout::label(*this, "Label1", "提示", {10, 80, 100, 20});
+    }
+    void closeRequested() override { ++closeRequests; }
+    int changes = 0, clicks = 0, closeRequests = 0;
+};
+
+struct QtBindingTest : ::testing::Test {
+    QtBindingTest() {
+        desktop.registerWindow("sample", [](Desktop& d) { return std::make_unique<Sample>(d); });
+        registerDrillWindows(desktop);
+    }
+    template <typename W> W* widget(Form& form, const char* name) {
+        return qobject_cast<W*>(desktop.windowOf(form)->widgetOf(name));
+    }
+    qt::QtDesktop desktop;
+};
+
+TEST_F(QtBindingTest, WidgetsFollowTheFormAndTypingReachesItOnce) {
+    auto& form = static_cast<Sample&>(*desktop.open("sample"));
+    auto* edit = widget<QLineEdit>(form, "Text1");
+    ASSERT_NE(edit, nullptr);
+    form.control("Text1").setText("12");
+    EXPECT_EQ(edit->text(), "12");
+    EXPECT_EQ(form.changes, 1);
+    edit->setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    QApplication::sendEvent(edit, &key);
+    EXPECT_EQ(form.control("Text1").text(), "123");
+    EXPECT_EQ(form.changes, 2); // the typed change, and no echo back
+    form.control("Label1").setForeColour(colours::red);
+    form.control("Label1").setVisible(false);
+    auto* label = widget<QLabel>(form, "Label1");
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_EQ(label->accessibleName(), "提示");
+}
+
+TEST_F(QtBindingTest, EnterInATextBoxPressesTheDefaultButtonOnlyWhileItIsEnabled) {
+    auto& form = static_cast<Sample&>(*desktop.open("sample"));
+    auto* edit = widget<QLineEdit>(form, "Text1");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    EXPECT_EQ(form.clicks, 1);
+    form.control("Command1").setEnabled(false);
+    QApplication::sendEvent(edit, &enter);
+    EXPECT_EQ(form.clicks, 1);
+    EXPECT_FALSE(widget<QPushButton>(form, "Command1")->isEnabled());
+}
+
+TEST_F(QtBindingTest, TheDesktopsCloseCommandIsTheFormsToDecide) {
+    auto& form = static_cast<Sample&>(*desktop.open("sample"));
+    desktop.windowOf(form)->close();
+    EXPECT_EQ(form.closeRequests, 1);
+    EXPECT_EQ(desktop.find("sample"), &form);
+}
+
+TEST_F(QtBindingTest, AnEventDuringAHandlerWaitsUntilItHasFinished) {
+    std::string order;
+    desktop.dispatch([&] {
+        order += "a";
+        desktop.dispatch([&] { order += "c"; }); // as a tick during a modal box would
+        order += "b";
+    });
+    EXPECT_EQ(order, "abc");
+}
+
+TEST_F(QtBindingTest, TheDrillWindowShowsItsQuestionAndDescription) {
+    Form& drill = *desktop.open("kjia");
+    drill.control("Option1").click();
+    drill.control("Command1").click();
+    auto* answer = widget<QLineEdit>(drill, "Text5");
+    ASSERT_NE(answer, nullptr);
+    EXPECT_TRUE(answer->isVisibleTo(desktop.windowOf(drill)));
+    EXPECT_EQ(answer->accessibleName(), "答案");
+    EXPECT_TRUE(answer->accessibleDescription().endsWith(" ="));
+    EXPECT_EQ(widget<QLineEdit>(drill, "Text8")->text(), "10");
+    const QImage shot = desktop.windowOf(drill)->grab().toImage();
+    EXPECT_GT(shot.width(), 500);
+    shot.save(QDir(QStringLiteral(SHUHAI_BUILD_DIR)).filePath("offscreen-addition-drill.png"));
+}
+
+TEST_F(QtBindingTest, FilesAreFoundHereFirstAndReplacedWhole) {
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    EXPECT_FALSE(desktop.readFile("Kestrel.SWC"));
+    EXPECT_TRUE(desktop.writeFile("Kestrel.SWC", "\"0\"\r\n"));
+    EXPECT_EQ(desktop.readFile("Kestrel.SWC"), "\"0\"\r\n");
+    EXPECT_TRUE(desktop.writeFile("Kestrel.SWC", "\"2.71828\"\r\n"));
+    EXPECT_EQ(desktop.readFile("Kestrel.SWC"), "\"2.71828\"\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no temporary left behind
+    EXPECT_FALSE(desktop.writeFile("no\\such\\folder\\file", "x"));
+    EXPECT_FALSE(desktop.startProgram("partmathtools\\missing.exe"));
+    desktop.playCue("sound\\missing.wav"); // silent, and nothing fails
+    QDir::setCurrent(before);
+}
+
+} // namespace
+} // namespace shuhai
