@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the form-model tests (also under
+# AddressSanitizer and UndefinedBehaviorSanitizer), the cue files, the Qt binding's offscreen
+# tests and the end-to-end checks of the real program under a virtual X server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh test
+jobs=$(nproc)
+
+cmake -S . -B build-sanitize -G Ninja -DSHUHAI_WITH_QT=OFF -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+    >/dev/null
+cmake --build build-sanitize
+(cd build-sanitize && ctest --output-on-failure -j"$jobs")
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHUHAI_TESTS=ON >/dev/null
+cmake --build build
+(cd build && ctest --output-on-failure -j"$jobs")
