@@ -14,7 +14,8 @@ std::string general(double value, int digits) {
     if (std::isnan(value))
         return "0";
     if (std::isinf(value))
-        value = value > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+        value =
+            value > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
     if (value == 0)
         return "0"; // also for a negative zero
     std::array<char, 64> buffer{};
@@ -29,9 +30,13 @@ std::string general(double value, int digits) {
 
 } // namespace
 
-std::string plainText(double value) { return general(value, 15); }
+std::string plainText(double value) {
+    return general(value, 15);
+}
 
-std::string plainTextSingle(float value) { return general(static_cast<double>(value), 7); }
+std::string plainTextSingle(float value) {
+    return general(static_cast<double>(value), 7);
+}
 
 std::string spacedText(double value) {
     std::string text = plainText(value);

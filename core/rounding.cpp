@@ -30,12 +30,16 @@ double roundHalfEven(double value) {
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }
 
-std::int16_t toInt16(double value) { return saturated<std::int16_t>(value, -32768.0, 32767.0); }
+std::int16_t toInt16(double value) {
+    return saturated<std::int16_t>(value, -32768.0, 32767.0);
+}
 
 std::int32_t toInt32(double value) {
     return saturated<std::int32_t>(value, -2147483648.0, 2147483647.0);
 }
 
-bool isWhole(double value) { return std::isfinite(value) && std::floor(value) == value; }
+bool isWhole(double value) {
+    return std::isfinite(value) && std::floor(value) == value;
+}
 
 } // namespace shuhai

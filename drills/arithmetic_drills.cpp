@@ -21,13 +21,9 @@ DrillKind arithmeticKind(const Arithmetic& a) {
     k.window = a.window;
     const std::string name = a.name;
     const std::string operand = a.operand;
-    k.texts = {.caption = name + "口算练习",
-               .pausedCaption = name + "口算练习（暂停）",
-               .continuedCaption = name + "口算练习",
-               .intro = "你将进行的是：     " + name + "口算练习！",
-               .option1Label = operand + "≤" + std::to_string(a.preset1.operandLimit),
-               .option2Label = operand + "≤" + std::to_string(a.preset2.operandLimit),
-               .rangePrompt = "  请输入" + operand + "不大于的范围（如≤50,则输入50）"};
+    k.texts = practiceTexts(name, operand + "≤" + std::to_string(a.preset1.operandLimit),
+                            operand + "≤" + std::to_string(a.preset2.operandLimit),
+                            "  请输入" + operand + "不大于的范围（如≤50,则输入50）");
     k.preset1 = a.preset1;
     k.preset2 = a.preset2;
     const std::string sign = a.sign;

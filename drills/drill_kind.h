@@ -74,7 +74,7 @@ struct DrillKind {
     TimeLimitBands timeLimits;
 
     bool remarkStartsEmpty = false;
-    bool choosePromptLabel = true; // Label1(13) "请选择："
+    bool choosePromptLabel = true;  // Label1(13) "请选择："
     bool customOptionApart = false; // Option3 hidden in the design, shown on load
     bool yellowBeforeNext = false;
     bool roundCustomPenalty = true;
@@ -93,7 +93,13 @@ struct DrillKind {
     std::function<std::optional<std::string>(std::int16_t range)> refuseRange;
 };
 
-// The nine kinds, one per file.
+// The texts of a drill called "<name>口算练习": its captions and intro; the option labels,
+// range prompt and default are the kind's own.
+DrillTexts practiceTexts(const std::string& name, std::string option1Label,
+                         std::string option2Label, std::string rangePrompt,
+                         std::string rangeDefault = "50");
+
+// The nine kinds.
 const DrillKind& additionDrill();
 const DrillKind& subtractionDrill();
 const DrillKind& multiplicationDrill();

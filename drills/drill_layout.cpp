@@ -22,8 +22,11 @@ void DrillWindow::build() {
     setCaption(kind_.texts.caption);
     setSize(kWidth, 320);
     setBackColour(kBack);
-    setStyle({.titleBarButtons = false, .minimiseButton = false, .maximiseButton = false,
-              .movable = true, .centred = true});
+    setStyle({.titleBarButtons = false,
+              .minimiseButton = false,
+              .maximiseButton = false,
+              .movable = true,
+              .centred = true});
     buildSettingsRows();
     buildRunRows();
     questionArea_ = kind_.buildQuestionArea(*this);
@@ -35,8 +38,8 @@ void DrillWindow::build() {
         retryTimer_ = &addTimer("Timer3", 3000);
 
     // Tab order: Option1, Option2, Option3, Text8, Text2, Command1, Text5, (Text6), Command2.
-    const char* order[] = {"Option1", "Option2", "Option3", "Text8", "Text2",
-                           "Command1", "Text5",  "Text6",   "Command2"};
+    const char* order[] = {"Option1",  "Option2", "Option3", "Text8",   "Text2",
+                           "Command1", "Text5",   "Text6",   "Command2"};
     int index = 1;
     for (const char* name : order)
         if (Control* c = find(name))
@@ -49,8 +52,8 @@ void DrillWindow::buildSettingsRows() {
     label(*this, "Label1(9)", kind_.texts.option1Label, {134, 12, 110, 22});
     options_[1] = &option(*this, "Option2", {250, 12, 20, 22});
     label(*this, "Label1(11)", kind_.texts.option2Label, {272, 12, 110, 22});
-    const Geometry customAt = kind_.customOptionApart ? Geometry{440, 150, 20, 22}
-                                                      : Geometry{390, 12, 20, 22};
+    const Geometry customAt =
+        kind_.customOptionApart ? Geometry{440, 150, 20, 22} : Geometry{390, 12, 20, 22};
     options_[2] = &option(*this, "Option3", customAt);
     options_[2]->setEnabled(false);
     options_[2]->setVisible(!kind_.customOptionApart);

@@ -45,6 +45,8 @@ void DrillWindow::leave() {
     close();
 }
 
-void DrillWindow::closeRequested() { leave(); }
+void DrillWindow::closeRequested() {
+    leave();
+}
 
 } // namespace shuhai

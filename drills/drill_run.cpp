@@ -11,7 +11,9 @@
 
 namespace shuhai {
 
-void DrillWindow::setRemark(const std::string& text) { remark_->setText(text); }
+void DrillWindow::setRemark(const std::string& text) {
+    remark_->setText(text);
+}
 
 void DrillWindow::setRemark(const std::string& text, Rgb colour) {
     remark_->setForeColour(colour);

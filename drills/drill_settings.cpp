@@ -42,8 +42,8 @@ void DrillWindow::customSettings(bool fromMenu) {
     if (!fromMenu)
         d.playCue("sound\\bird.wav");
 
-    const double range = readNumber(d.inputBox(kind_.texts.rangePrompt, "自定范围",
-                                               kind_.texts.rangeDefault));
+    const double range =
+        readNumber(d.inputBox(kind_.texts.rangePrompt, "自定范围", kind_.texts.rangeDefault));
     if (const auto limit = wholeSetting(d, range)) {
         const auto refusal = kind_.refuseRange ? kind_.refuseRange(*limit) : std::nullopt;
         if (refusal)
@@ -71,8 +71,7 @@ void DrillWindow::customSettings(bool fromMenu) {
         options_[2]->setEnabled(false);
         options_[1]->setEnabled(false);
         options_[0]->setEnabled(false);
-        d.messageBox("设置完毕，单击 ◇ Start ◇ 后立即开始练习！", kTitle,
-                     MessageIcon::Information);
+        d.messageBox("设置完毕，单击 ◇ Start ◇ 后立即开始练习！", kTitle, MessageIcon::Information);
     }
 }
 

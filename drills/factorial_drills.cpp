@@ -110,14 +110,8 @@ const DrillKind& factorialDrill() {
     static const DrillKind kind = [] {
         DrillKind k;
         k.window = "kjieche";
-        k.texts = {.caption = "阶乘口算练习",
-                   .pausedCaption = "阶乘口算练习（暂停）",
-                   .continuedCaption = "阶乘口算练习",
-                   .intro = "你将进行的是：     阶乘口算练习！",
-                   .option1Label = "N ≤ 10",
-                   .option2Label = "N ≤ 17",
-                   .rangePrompt = "  请输入底数不大于的范围（如≤10,则输入10）",
-                   .rangeDefault = "10"};
+        k.texts = practiceTexts("阶乘", "N ≤ 10", "N ≤ 17",
+                                "  请输入底数不大于的范围（如≤10,则输入10）", "10");
         k.preset1 = {10, 8, 30};
         k.preset2 = {17, 5, 90};
         k.countdown = {.easyAbove = 20, .greenUpTo = 10, .hurryUpTo = 2};
@@ -150,15 +144,10 @@ const DrillKind& permutationDrill() {
     static const DrillKind kind = [] {
         DrillKind k;
         k.window = "kplzh";
-        k.texts = {.caption = "排列组合口算练习",
-                   .pausedCaption = "排列组合口算练习（暂停）",
-                   .continuedCaption = "排列组合口算练习",
-                   .intro = "感谢使用！" + std::string(23, ' ') +
-                            "提示：排列组合问题随机出题，注意看清要求，准备好后单击[Start].",
-                   .option1Label = "角码≤10",
-                   .option2Label = "角码≤15",
-                   .rangePrompt = "  请输入角码不大于的范围（如≤10,则输入10）",
-                   .rangeDefault = "10"};
+        k.texts = practiceTexts("排列组合", "角码≤10", "角码≤15",
+                                "  请输入角码不大于的范围（如≤10,则输入10）", "10");
+        k.texts.intro = "感谢使用！" + std::string(23, ' ') +
+                        "提示：排列组合问题随机出题，注意看清要求，准备好后单击[Start].";
         k.preset1 = {10, 10, 30};
         k.preset2 = {15, 5, 60};
         k.yellowBeforeNext = true;

@@ -18,13 +18,9 @@ DrillKind powersKind(const char* window, const char* name, const char* operand, 
     k.window = window;
     const std::string n = name;
     const std::string o = operand;
-    k.texts = {.caption = n + "口算练习",
-               .pausedCaption = n + "口算练习（暂停）",
-               .continuedCaption = n + "口算练习",
-               .intro = "你将进行的是：     " + n + "口算练习！",
-               .option1Label = o + "≤" + std::to_string(preset1.operandLimit),
-               .option2Label = o + "≤" + std::to_string(preset2.operandLimit),
-               .rangePrompt = "  请输入底数不大于的范围（如≤50,则输入50）"};
+    k.texts = practiceTexts(n, o + "≤" + std::to_string(preset1.operandLimit),
+                            o + "≤" + std::to_string(preset2.operandLimit),
+                            "  请输入底数不大于的范围（如≤50,则输入50）");
     k.preset1 = preset1;
     k.preset2 = preset2;
     k.yellowBeforeNext = true;

@@ -78,13 +78,11 @@ const DrillKind& quadraticDrill() {
     static const DrillKind kind = [] {
         DrillKind k;
         k.window = "kjiefangcheng";
-        k.texts = {.caption = "解一元二次方程口算练习 V2.0",
-                   .pausedCaption = "解方程口算练习（暂停）",
-                   .continuedCaption = "解方程口算练习",
-                   .intro = "你将进行的是：     解一元二次方程口算练习！",
-                   .option1Label = "|根|≤10",
-                   .option2Label = "10≤|根|≤20",
-                   .rangePrompt = "  请输入根不大于的范围（如≤50,则输入50）"};
+        k.texts = practiceTexts("解一元二次方程", "|根|≤10", "10≤|根|≤20",
+                                "  请输入根不大于的范围（如≤50,则输入50）");
+        k.texts.caption = "解一元二次方程口算练习 V2.0";
+        k.texts.pausedCaption = "解方程口算练习（暂停）";
+        k.texts.continuedCaption = "解方程口算练习";
         k.preset1 = {.operandLimit = 10, .count = 10, .timeLimit = 30, .rootOffset = 0};
         k.preset2 = {.operandLimit = 10, .count = 5, .timeLimit = 60, .rootOffset = 10};
         k.countdown = {

@@ -17,8 +17,9 @@ const char* const kBody =
     "”来设置。练习过程中可以随时暂停和返回，采用人机对话形式，紧张刺激的环境里锻炼你一生的口算技能"
     "。";
 
-const char* const kGo = "    记得本人英语老师有句名言：耐心和持久胜过激烈和狂热，怎么样？准备好了吗？"
-                        "                                           单击此处开战！";
+const char* const kGo =
+    "    记得本人英语老师有句名言：耐心和持久胜过激烈和狂热，怎么样？准备好了吗？"
+    "                                           单击此处开战！";
 
 } // namespace
 
@@ -26,8 +27,11 @@ InstructionsWindow::InstructionsWindow(Desktop& desktop) : Form(desktop, "ins") 
     setCaption("Instructions");
     setSize(580, 400);
     setBackColour({250, 248, 240});
-    setStyle({.titleBarButtons = false, .minimiseButton = false, .maximiseButton = false,
-              .movable = false, .centred = true});
+    setStyle({.titleBarButtons = false,
+              .minimiseButton = false,
+              .maximiseButton = false,
+              .movable = false,
+              .centred = true});
 
     Control& heading = label(*this, "Label1", "欢迎使用本程序！", {20, 12, 540, 32});
     heading.setForeColour(colours::red);
@@ -37,7 +41,8 @@ InstructionsWindow::InstructionsWindow(Desktop& desktop) : Form(desktop, "ins") 
     body.setMultiLine(true);
     body.setFont({11, false});
     line(*this, "Line1", {20, 256, 540, 0}, colours::grey);
-    Control& hint = label(*this, "Label5", "提示：稍作等待或单击此处可快速返回面板", {20, 264, 540, 24});
+    Control& hint =
+        label(*this, "Label5", "提示：稍作等待或单击此处可快速返回面板", {20, 264, 540, 24});
     hint.setForeColour(colours::grey);
     hint.onClick = [this] { reveal(); };
     label(*this, "Label3", "数海飞鹰 增强版 V2.0 —— 口算练习软件", {20, 300, 540, 24});
@@ -65,6 +70,8 @@ void InstructionsWindow::leave() {
     close();
 }
 
-void InstructionsWindow::closeRequested() { leave(); }
+void InstructionsWindow::closeRequested() {
+    leave();
+}
 
 } // namespace shuhai

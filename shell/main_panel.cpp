@@ -40,9 +40,9 @@ constexpr std::array<DrillButton, 9> kDrills{{
 }};
 
 // The drill that random practice opens for each n from 1 to 9.
-constexpr std::array<const char*, 9> kRandomDrills{
-    "kcheng", "kchengfang", "kchu", "kjiefangcheng", "kjia",
-    "kkaifang", "kjian",    "kplzh", "kjieche"};
+constexpr std::array<const char*, 9> kRandomDrills{"kcheng",        "kchengfang", "kchu",
+                                                   "kjiefangcheng", "kjia",       "kkaifang",
+                                                   "kjian",         "kplzh",      "kjieche"};
 
 constexpr int kLeft = 24;
 constexpr int kColumn = 128;
@@ -62,8 +62,11 @@ MainPanel::MainPanel(Desktop& desktop) : Form(desktop, "Main") {
     setCaption("数海飞鹰 增强版");
     setSize(2 * kLeft + 2 * kColumn + kButtonWidth, 384);
     setBackGradient({255, 246, 214}, {28, 58, 112});
-    setStyle({.titleBarButtons = true, .minimiseButton = true, .maximiseButton = false,
-              .movable = false, .centred = true});
+    setStyle({.titleBarButtons = true,
+              .minimiseButton = true,
+              .maximiseButton = false,
+              .movable = false,
+              .centred = true});
 
     Control& title = label(*this, "Label1", "欢迎使用数海飞鹰口算练习软件！ ", {16, 14, 380, 30});
     title.setForeColour(colours::brown);
@@ -92,7 +95,8 @@ MainPanel::MainPanel(Desktop& desktop) : Form(desktop, "Main") {
     tools.setTabIndex(tab);
     tools.onClick = [this] { openTools(); };
 
-    Control& wish = label(*this, "Label2", "祝您练习愉快！\n数海飞鹰 增强版 V2.0", {20, 326, 250, 44});
+    Control& wish =
+        label(*this, "Label2", "祝您练习愉快！\n数海飞鹰 增强版 V2.0", {20, 326, 250, 44});
     wish.setForeColour(colours::white);
     wish.setMultiLine(true);
     Control& bye = button(*this, "Command2", "再见", {300, 328, 96, 40});

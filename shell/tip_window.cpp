@@ -24,8 +24,11 @@ TipWindow::TipWindow(Desktop& desktop) : Form(desktop, "kaishi") {
     setCaption("数海飞鹰：");
     setSize(580, 270);
     setBackColour({250, 248, 240});
-    setStyle({.titleBarButtons = false, .minimiseButton = false, .maximiseButton = false,
-              .movable = true, .centred = true});
+    setStyle({.titleBarButtons = false,
+              .minimiseButton = false,
+              .maximiseButton = false,
+              .movable = true,
+              .centred = true});
 
     Control& text = label(*this, "Label1", kTipText, {20, 16, 540, 178});
     text.setMultiLine(true);
@@ -72,6 +75,8 @@ void TipWindow::leave(const char* preference) {
     close();
 }
 
-void TipWindow::closeRequested() { leave(nullptr); }
+void TipWindow::closeRequested() {
+    leave(nullptr);
+}
 
 } // namespace shuhai

@@ -8,11 +8,13 @@ namespace shuhai {
 
 Control::Control(Form& form, ControlKind kind, std::string name)
     : form_(form), kind_(kind), name_(std::move(name)) {
-    tabStop_ = kind == ControlKind::TextBox || kind == ControlKind::Button ||
-               kind == ControlKind::Option;
+    tabStop_ =
+        kind == ControlKind::TextBox || kind == ControlKind::Button || kind == ControlKind::Option;
 }
 
-void Control::changed() { form_.controlChanged(*this); }
+void Control::changed() {
+    form_.controlChanged(*this);
+}
 
 void Control::setText(std::string text) {
     if (text == text_)

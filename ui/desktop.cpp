@@ -87,6 +87,8 @@ void Desktop::quit() {
     }
 }
 
-void Desktop::collectClosed() { closed_.clear(); }
+void Desktop::collectClosed() {
+    closed_.clear();
+}
 
 } // namespace shuhai

@@ -139,8 +139,12 @@ Timer& Form::timer(const std::string& name) const {
     throw std::logic_error("no timer " + name + " on " + name_);
 }
 
-void Form::closeRequested() { close(); }
+void Form::closeRequested() {
+    close();
+}
 
-void Form::close() { desktop_.close(*this); }
+void Form::close() {
+    desktop_.close(*this);
+}
 
 } // namespace shuhai

@@ -1,8 +1,7 @@
 #include "core/number_text.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace shuhai {
@@ -45,7 +44,8 @@ TEST(NumberText, PlainSingleShowsSevenDigits) {
 
 TEST(NumberText, SpacedTextDropsTheLeadingZero) {
     const TextCase cases[] = {
-        {0.5, " .5"}, {-0.5, "-.5"}, {2, " 2"}, {-3, "-3"}, {0, " 0"}, {0.866025403784439, " .866025403784439"},
+        {0.5, " .5"}, {-0.5, "-.5"}, {2, " 2"},
+        {-3, "-3"},   {0, " 0"},     {0.866025403784439, " .866025403784439"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -54,8 +54,8 @@ TEST(NumberText, SpacedTextDropsTheLeadingZero) {
 }
 
 TEST(NumberText, NeverShowsInfinityOrNan) {
-    for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                     std::nan("")}) {
+    for (double v : {std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), std::nan("")}) {
         const std::string text = plainText(v);
         EXPECT_EQ(text.find("inf"), std::string::npos) << text;
         EXPECT_EQ(text.find("nan"), std::string::npos) << text;

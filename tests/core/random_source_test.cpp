@@ -1,7 +1,6 @@
 #include "core/random_source.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace shuhai {

@@ -7,8 +7,8 @@ namespace {
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     const std::pair<double, double> cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {12.5, 12}, {24.5, 24}, {16.6666, 17},
-        {0.4999, 0}, {-0.5, 0}, {7, 7},
+        {2.5, 2},   {3.5, 4},      {-2.5, -2},  {-3.5, -4}, {12.5, 12},
+        {24.5, 24}, {16.6666, 17}, {0.4999, 0}, {-0.5, 0},  {7, 7},
     };
     for (const auto& [value, rounded] : cases) {
         SCOPED_TRACE(value);

@@ -36,7 +36,9 @@ void DrillFixture::answer(const std::string& typed) {
     desktop.pressEnter(*drill);
 }
 
-void DrillFixture::answerRight() { answer(drill->question().displays.at(0)); }
+void DrillFixture::answerRight() {
+    answer(drill->question().displays.at(0));
+}
 
 void DrillFixture::answerWrong() {
     answer(plainText(drill->question().answers.at(0) + 1));

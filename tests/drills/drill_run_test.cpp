@@ -180,8 +180,8 @@ TEST_F(DrillRunTest, OperandsFollowTheRange) {
         const char* shown;
     };
     const Case cases[] = {
-        {"100", 0.0f, "1"},  {"100", 0.99999994f, "100"}, {"0", 0.7f, "1"},
-        {"-5", 0.0f, "1"},   {"-5", 0.1f, "0"},           {"-5", 0.99f, "4"},
+        {"100", 0.0f, "1"}, {"100", 0.99999994f, "100"}, {"0", 0.7f, "1"},
+        {"-5", 0.0f, "1"},  {"-5", 0.1f, "0"},           {"-5", 0.99f, "4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.range) + " " + std::to_string(c.r));

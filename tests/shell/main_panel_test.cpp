@@ -16,10 +16,10 @@ TEST_F(MainPanelTest, StartsWithItsControlsAndMenus) {
     std::vector<std::string> order;
     for (Control* c : main.tabOrder())
         order.push_back(c->name());
-    EXPECT_EQ(order, (std::vector<std::string>{"Command1", "Command2", "Command4", "Command5",
-                                               "Command6", "Command7", "Command8", "Command9",
-                                               "Command10", "Command11", "Command12",
-                                               "Command13"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Command1", "Command2", "Command4", "Command5", "Command6",
+                                        "Command7", "Command8", "Command9", "Command10",
+                                        "Command11", "Command12", "Command13"}));
     EXPECT_EQ(main.control("mnuFileStart").shortcut(), "Ctrl+S");
     EXPECT_EQ(main.control("mnuAboutMe").accessibleName(), "关于(A)");
 }
@@ -35,8 +35,7 @@ TEST_F(MainPanelTest, EveryGreetingCueOccursOverManyStarts) {
         ASSERT_EQ(d.cues.size(), 1u);
         greetings.insert(d.cues[0]);
     }
-    EXPECT_EQ(greetings,
-              (std::set<std::string>{"sound\\1.wav", "sound\\2.wav", "sound\\3.wav"}));
+    EXPECT_EQ(greetings, (std::set<std::string>{"sound\\1.wav", "sound\\2.wav", "sound\\3.wav"}));
 }
 
 TEST_F(MainPanelTest, DrillButtonHidesThePanelAndReturnShowsItUnchanged) {

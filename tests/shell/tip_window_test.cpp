@@ -22,10 +22,14 @@ using TipWindowTest = ShellFixture;
 
 TEST_F(TipWindowTest, StartUpFollowsThePreference) {
     const StartCase cases[] = {
-        {"\"2.71828\"\r\n", false, false}, {"2.71828", false, false},
-        {"\"0\"\r\n", true, true},         {"\"3.1416\"\r\n", true, false},
-        {nullptr, true, true},             {"", true, true},
-        {"\"3.14160\"\r\n", true, true},   {"\x01\xff garbage", true, true},
+        {"\"2.71828\"\r\n", false, false},
+        {"2.71828", false, false},
+        {"\"0\"\r\n", true, true},
+        {"\"3.1416\"\r\n", true, false},
+        {nullptr, true, true},
+        {"", true, true},
+        {"\"3.14160\"\r\n", true, true},
+        {"\x01\xff garbage", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file ? c.file : "(no file)");

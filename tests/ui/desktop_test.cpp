@@ -28,7 +28,8 @@ public:
 struct DesktopTest : ::testing::Test {
     DesktopTest() {
         desktop.registerWindow("ticker", [](Desktop& d) { return std::make_unique<Ticker>(d); });
-        desktop.registerWindow("other", [](Desktop& d) { return std::make_unique<Form>(d, "other"); });
+        desktop.registerWindow("other",
+                               [](Desktop& d) { return std::make_unique<Form>(d, "other"); });
     }
     TestDesktop desktop;
 };

@@ -98,7 +98,9 @@ Qt::Alignment alignment(Align a) {
     return Qt::AlignLeft;
 }
 
-QString rgb(Rgb c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b); }
+QString rgb(Rgb c) {
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b);
+}
 
 QFont fontOf(const Control& control, const QWidget* widget) {
     QFont font = widget->parentWidget() ? widget->parentWidget()->font() : widget->font();
@@ -145,7 +147,9 @@ void syncTextBox(const Control& control, QWidget* w) {
 
 } // namespace
 
-QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 QWidget* createControlWidget(Control& control, QWidget* parent, std::function<void()> activated,
                              std::function<void(const QString&)> edited) {
@@ -168,8 +172,8 @@ QWidget* createControlWidget(Control& control, QWidget* parent, std::function<vo
         }
         break;
     case ControlKind::Button: {
-        QPushButton* button = control.multiLine() ? new WrappingButton(parent)
-                                                  : new QPushButton(parent);
+        QPushButton* button =
+            control.multiLine() ? new WrappingButton(parent) : new QPushButton(parent);
         button->setAutoDefault(false);
         QObject::connect(button, &QPushButton::clicked, activated);
         w = button;
@@ -236,11 +240,10 @@ void syncControlWidget(const Control& control, QWidget* w) {
         const int left = std::min(g.x, g.x + g.w);
         const int top = std::min(g.y, g.y + g.h);
         w->setGeometry(left - pad, top - pad, std::abs(g.w) + 2 * pad, std::abs(g.h) + 2 * pad);
-        static_cast<LineWidget*>(w)->setSegment(QPointF(g.x - left + pad, g.y - top + pad),
-                                                QPointF(g.x + g.w - left + pad,
-                                                        g.y + g.h - top + pad),
-                                                toQColor(control.foreColour()),
-                                                control.lineWidth());
+        static_cast<LineWidget*>(w)->setSegment(
+            QPointF(g.x - left + pad, g.y - top + pad),
+            QPointF(g.x + g.w - left + pad, g.y + g.h - top + pad), toQColor(control.foreColour()),
+            control.lineWidth());
         break;
     }
     default:

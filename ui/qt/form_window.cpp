@@ -43,7 +43,9 @@ FormWindow::FormWindow(QtDesktop& desktop, Form& form)
 
 FormWindow::~FormWindow() = default;
 
-void FormWindow::dispatch(std::function<void()> handler) { desktop_.dispatch(std::move(handler)); }
+void FormWindow::dispatch(std::function<void()> handler) {
+    desktop_.dispatch(std::move(handler));
+}
 
 void FormWindow::build() {
     canvas_ = new QWidget(this);

@@ -63,14 +63,18 @@ void QtDesktop::drain() {
     }
 }
 
-void QtDesktop::firstWindowShown() { cues_->preload(); }
+void QtDesktop::firstWindowShown() {
+    cues_->preload();
+}
 
 FormWindow* QtDesktop::windowOf(const Form& form) const {
     const auto it = windows_.find(&form);
     return it == windows_.end() ? nullptr : it->second;
 }
 
-void QtDesktop::attach(Form& form) { windows_[&form] = new FormWindow(*this, form); }
+void QtDesktop::attach(Form& form) {
+    windows_[&form] = new FormWindow(*this, form);
+}
 
 void QtDesktop::detach(Form& form) {
     const auto it = windows_.find(&form);
@@ -82,7 +86,9 @@ void QtDesktop::detach(Form& form) {
         tick = &tick->first->form() == &form ? waitingTicks_.erase(tick) : std::next(tick);
 }
 
-void QtDesktop::programEnded() { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }
+void QtDesktop::programEnded() {
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
 
 QWidget* QtDesktop::activeWindow() const {
     if (QWidget* active = QApplication::activeWindow())
@@ -104,14 +110,15 @@ void QtDesktop::messageBox(const std::string& text, const std::string& title, Me
 std::string QtDesktop::inputBox(const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(activeWindow(), QString::fromStdString(title),
-                              QString::fromStdString(prompt), QLineEdit::Normal,
-                              QString::fromStdString(defaultText), &ok);
+    const QString text = QInputDialog::getText(activeWindow(), QString::fromStdString(title),
+                                               QString::fromStdString(prompt), QLineEdit::Normal,
+                                               QString::fromStdString(defaultText), &ok);
     return ok ? text.toStdString() : std::string();
 }
 
-void QtDesktop::playCue(std::string_view path) { cues_->play(path); }
+void QtDesktop::playCue(std::string_view path) {
+    cues_->play(path);
+}
 
 bool QtDesktop::startProgram(std::string_view path) {
     QString program = findExisting(path);

@@ -107,8 +107,7 @@ void TestDesktop::answerInputBoxes(std::vector<std::string> answers) {
     answers_.insert(answers_.end(), answers.begin(), answers.end());
 }
 
-void TestDesktop::messageBox(const std::string& text, const std::string& title,
-                             MessageIcon icon) {
+void TestDesktop::messageBox(const std::string& text, const std::string& title, MessageIcon icon) {
     messages.push_back({text, title, icon});
 }
 
@@ -122,7 +121,9 @@ std::string TestDesktop::inputBox(const std::string& prompt, const std::string& 
     return answer;
 }
 
-void TestDesktop::playCue(std::string_view path) { cues.emplace_back(path); }
+void TestDesktop::playCue(std::string_view path) {
+    cues.emplace_back(path);
+}
 
 bool TestDesktop::startProgram(std::string_view path) {
     if (std::find(missingPrograms.begin(), missingPrograms.end(), path) != missingPrograms.end())
