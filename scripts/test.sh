@@ -13,6 +13,6 @@ cmake -S . -B build-sanitize -G Ninja -DSHUHAI_WITH_QT=OFF -DCMAKE_BUILD_TYPE=De
 cmake --build build-sanitize
 (cd build-sanitize && ctest --output-on-failure -j"$jobs")
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHUHAI_TESTS=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 (cd build && ctest --output-on-failure -j"$jobs")

@@ -31,6 +31,10 @@ poll() { # poll TRIES COMMAND...: retries every 0.1 s
     done
 }
 
+if ! command -v pulseaudio >/dev/null; then
+    echo "SKIP: no pulseaudio server to record from"
+    exit 77
+fi
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
     -L module-native-protocol-unix -L "module-null-sink sink_name=nullsink" >"$work/pa.log" 2>&1 &
 pids+=($!)

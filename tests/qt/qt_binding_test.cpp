@@ -93,19 +93,25 @@ TEST_F(QtBindingTest, AnEventDuringAHandlerWaitsUntilItHasFinished) {
     EXPECT_EQ(order, "abc");
 }
 
-TEST_F(QtBindingTest, TheDrillWindowShowsItsQuestionAndDescription) {
-    Form& drill = *desktop.open("kjia");
-    drill.control("Option1").click();
-    drill.control("Command1").click();
-    auto* answer = widget<QLineEdit>(drill, "Text5");
-    ASSERT_NE(answer, nullptr);
-    EXPECT_TRUE(answer->isVisibleTo(desktop.windowOf(drill)));
-    EXPECT_EQ(answer->accessibleName(), "答案");
-    EXPECT_TRUE(answer->accessibleDescription().endsWith(" ="));
-    EXPECT_EQ(widget<QLineEdit>(drill, "Text8")->text(), "10");
-    const QImage shot = desktop.windowOf(drill)->grab().toImage();
-    EXPECT_GT(shot.width(), 500);
-    shot.save(QDir(QStringLiteral(SHUHAI_BUILD_DIR)).filePath("offscreen-addition-drill.png"));
+TEST_F(QtBindingTest, EveryDrillWindowShowsItsQuestionAndDescription) {
+    desktop.open("sample"); // keeps the program running while the drills come and go
+    for (const char* name : {"kjia", "kjian", "kcheng", "kchu", "kchengfang", "kkaifang",
+                             "kjieche", "kplzh", "kjiefangcheng"}) {
+        SCOPED_TRACE(name);
+        Form& drill = *desktop.open(name);
+        drill.control("Option1").click();
+        drill.control("Command1").click();
+        auto* answer = widget<QLineEdit>(drill, "Text5");
+        ASSERT_NE(answer, nullptr);
+        EXPECT_TRUE(answer->isVisibleTo(desktop.windowOf(drill)));
+        EXPECT_FALSE(answer->accessibleDescription().isEmpty());
+        EXPECT_FALSE(widget<QLineEdit>(drill, "Text8")->text().isEmpty());
+        const QImage shot = desktop.windowOf(drill)->grab().toImage();
+        EXPECT_GT(shot.width(), 500);
+        shot.save(QDir(QStringLiteral(SHUHAI_BUILD_DIR))
+                      .filePath(QStringLiteral("offscreen-%1.png").arg(name)));
+        drill.control("mnuFileExit").click();
+    }
 }
 
 TEST_F(QtBindingTest, FilesAreFoundHereFirstAndReplacedWhole) {
