@@ -88,6 +88,16 @@ void Form::raise() {
         observer_->raised(*this);
 }
 
+void Form::drawingChanged() {
+    formChanged();
+}
+
+void Form::setDrawingFont(std::string family, Font font) {
+    drawingFamily_ = std::move(family);
+    drawingFont_ = font;
+    formChanged();
+}
+
 void Form::setDefaultButton(Control* button) {
     if (button == defaultButton_)
         return;

@@ -5,6 +5,7 @@
 
 #include "ui/colour.h"
 #include "ui/control.h"
+#include "ui/drawing.h"
 #include "ui/timer.h"
 
 #include <memory>
@@ -24,6 +25,7 @@ struct WindowStyle {
     bool maximiseButton = false;
     bool movable = true;
     bool centred = true;
+    bool resizable = false;
 };
 
 class FormObserver {
@@ -66,6 +68,18 @@ public:
     void setWindowState(WindowState state);
     // Brings the window to the front, showing it if hidden.
     void raise();
+
+    // Text drawn onto the window's background. Change it through drawing(), then call
+    // drawingChanged() so that the window repaints it.
+    Drawing& drawing() { return drawing_; }
+    const Drawing& drawing() const { return drawing_; }
+    void drawingChanged();
+    // The drawing's font and the accessible name of the area it is drawn in.
+    Font drawingFont() const { return drawingFont_; }
+    const std::string& drawingFamily() const { return drawingFamily_; }
+    void setDrawingFont(std::string family, Font font);
+    const std::string& drawingName() const { return drawingName_; }
+    void setDrawingName(std::string name) { drawingName_ = std::move(name); }
 
     // The button pressed by Enter, or none.
     Control* defaultButton() const { return defaultButton_; }
@@ -113,6 +127,10 @@ private:
     bool visible_ = false;
     WindowState state_ = WindowState::Normal;
     Control* defaultButton_ = nullptr;
+    Drawing drawing_;
+    Font drawingFont_{12, true};
+    std::string drawingFamily_;
+    std::string drawingName_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<Timer>> timers_;
     FormObserver* observer_ = nullptr;

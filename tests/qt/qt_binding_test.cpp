@@ -95,8 +95,8 @@ TEST_F(QtBindingTest, AnEventDuringAHandlerWaitsUntilItHasFinished) {
 
 TEST_F(QtBindingTest, EveryDrillWindowShowsItsQuestionAndDescription) {
     desktop.open("sample"); // keeps the program running while the drills come and go
-    for (const char* name : {"kjia", "kjian", "kcheng", "kchu", "kchengfang", "kkaifang",
-                             "kjieche", "kplzh", "kjiefangcheng"}) {
+    for (const char* name : {"kjia", "kjian", "kcheng", "kchu", "kchengfang", "kkaifang", "kjieche",
+                             "kplzh", "kjiefangcheng"}) {
         SCOPED_TRACE(name);
         Form& drill = *desktop.open(name);
         drill.control("Option1").click();
@@ -112,6 +112,27 @@ TEST_F(QtBindingTest, EveryDrillWindowShowsItsQuestionAndDescription) {
                       .filePath(QStringLiteral("offscreen-%1.png").arg(name)));
         drill.control("mnuFileExit").click();
     }
+}
+
+TEST_F(QtBindingTest, DrawnTextIsPaintedAndReadable) {
+    auto& form = static_cast<Sample&>(*desktop.open("sample"));
+    form.setDrawingName("输出");
+    form.drawing().setColour(colours::red);
+    for (int i = 0; i < 2; ++i) {
+        form.drawing().print("No Root!");
+        form.drawing().endLine();
+    }
+    form.drawingChanged();
+    QWidget* canvas = desktop.windowOf(form)->centralWidget();
+    EXPECT_EQ(canvas->accessibleName(), "输出");
+    EXPECT_EQ(canvas->accessibleDescription(), "No Root!\nNo Root!");
+    // Painted again from the model on every repaint: red pixels in the top-left corner.
+    const QImage shot = canvas->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            red += shot.pixelColor(x, y).red() > 200 && shot.pixelColor(x, y).green() < 80;
+    EXPECT_GT(red, 10);
 }
 
 TEST_F(QtBindingTest, FilesAreFoundHereFirstAndReplacedWhole) {

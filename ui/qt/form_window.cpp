@@ -1,6 +1,7 @@
 #include "ui/qt/form_window.h"
 
 #include "ui/qt/control_widgets.h"
+#include "ui/qt/drawing_canvas.h"
 #include "ui/qt/qt_desktop.h"
 
 #include <QAction>
@@ -48,8 +49,7 @@ void FormWindow::dispatch(std::function<void()> handler) {
 }
 
 void FormWindow::build() {
-    canvas_ = new QWidget(this);
-    canvas_->setAutoFillBackground(true);
+    canvas_ = new DrawingCanvas(*form_, this);
     setCentralWidget(canvas_);
     for (const auto& c : form_->controls()) {
         Control* control = c.get();
@@ -157,19 +157,13 @@ void FormWindow::syncWindow() {
         if (wasVisible)
             show();
     }
-    QPalette palette = canvas_->palette();
-    if (form_->backColour() == form_->backColourBottom()) {
-        palette.setColor(QPalette::Window, toQColor(form_->backColour()));
+    canvas_->refresh();
+    if (form_->style().resizable) {
+        canvas_->setMinimumSize(form_->width(), form_->height());
     } else {
-        QLinearGradient gradient(0, 0, 0, form_->height());
-        gradient.setColorAt(0, toQColor(form_->backColour()));
-        gradient.setColorAt(1, toQColor(form_->backColourBottom()));
-        palette.setBrush(QPalette::Window, QBrush(gradient));
-    }
-    canvas_->setPalette(palette);
-    canvas_->setFixedSize(form_->width(), form_->height());
-    if (form_->windowState() != WindowState::Maximised)
+        canvas_->setFixedSize(form_->width(), form_->height());
         setFixedSize(sizeHint());
+    }
 
     if (!form_->visible()) {
         if (isVisible())

@@ -46,7 +46,7 @@ private:
 
     QtDesktop& desktop_;
     Form* form_;
-    QWidget* canvas_ = nullptr;
+    class DrawingCanvas* canvas_ = nullptr;
     std::map<const Control*, QWidget*> widgets_;
     std::map<std::string, QMenu*> menus_;
     std::map<const Control*, QAction*> actions_;

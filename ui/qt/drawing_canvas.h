@@ -1,0 +1,26 @@
+#pragma once
+// The client area of a form window: its background (colour or picture) and the text the form
+// draws onto it, painted again on every repaint.
+
+#include <QWidget>
+
+namespace shuhai {
+class Form;
+}
+
+namespace shuhai::qt {
+
+class DrawingCanvas : public QWidget {
+public:
+    DrawingCanvas(const Form& form, QWidget* parent);
+    // Picks up a changed background, drawing or drawing font.
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Form& form_;
+};
+
+} // namespace shuhai::qt
