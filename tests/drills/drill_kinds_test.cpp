@@ -19,6 +19,12 @@ TEST_F(DrillKindsTest, EachKindShowsAndSpeaksItsQuestion) {
         const char* first; // typed answers, judged right
         const char* second;
     } cases[] = {
+        {"Command5", {drawing(23, 100), drawing(60, 100)}, "Label4", "60", "23 - 60 =", "-37",
+         nullptr},
+        {"Command6", {drawing(17, 20), drawing(19, 20)}, "Label3", "17", "17 × 19 =", "323",
+         nullptr},
+        {"Command7", {drawing(17, 20), drawing(19, 20)}, "Label3", "323", "323 ÷ 19 =", "17",
+         nullptr},
         {"Command8", {drawing(15, 20), 0}, "Label3", "15", "15² =", "225", nullptr},
         {"Command9", {drawing(15, 20), 0}, "Label3", "225", "√225 =", "15", nullptr},
         {"Command10", {fromZero(10)}, "Label3(0)", "10", "10! =", "3628800", nullptr},
@@ -59,6 +65,32 @@ TEST_F(DrillKindsTest, EachKindShowsAndSpeaksItsQuestion) {
         EXPECT_EQ(text("Text7"), "正确！");
         desktop.click(*drill, "mnuFileExit");
     }
+}
+
+TEST_F(DrillKindsTest, VerdictsInTheHurryBandAreYellowOnlyWhereTheKindSaysSo) {
+    const std::pair<const char*, Rgb> cases[] = {
+        {"Command7", colours::yellow}, {"Command5", colours::red}, {"Command6", colours::red}};
+    for (const auto& [button, verdictColour] : cases) {
+        SCOPED_TRACE(button);
+        openDrill(button);
+        customise({"20", "3", "5", "0"});
+        desktop.click(*drill, "Command1");
+        desktop.advance(3000); // "快速作答！！！" in red
+        answerWrong();
+        EXPECT_EQ(text("Text7"), "Hmmm……这不难嘛……");
+        EXPECT_EQ(colour("Text7"), verdictColour);
+        EXPECT_EQ(text("Text5").empty(), false);
+        desktop.click(*drill, "mnuFileExit");
+    }
+}
+
+TEST_F(DrillKindsTest, LargeProductsAreExact) {
+    openDrill("Command6");
+    customise({"30000", "3", "20", "0"});
+    script({29999, 29998}, 30000);
+    desktop.click(*drill, "Command1");
+    answer("899910002");
+    EXPECT_EQ(text("Text7"), "正确！");
 }
 
 TEST_F(DrillKindsTest, CountdownBandsOfEachKind) {
