@@ -2,6 +2,7 @@
 
 #include "drills/drill_windows.h"
 #include "shell/shell_windows.h"
+#include "tools/tool_windows.h"
 #include "ui/form.h"
 #include "ui/qt/qt_desktop.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     shuhai::qt::QtDesktop desktop;
     shuhai::registerShellWindows(desktop);
     shuhai::registerDrillWindows(desktop);
+    shuhai::registerToolWindows(desktop);
     desktop.dispatch([&desktop] { desktop.open("Main"); });
     if (desktop.ended())
         return 0;

@@ -3,6 +3,7 @@
 
 #include "drills/drill_windows.h"
 #include "shell/shell_windows.h"
+#include "tools/tool_windows.h"
 #include "ui/testing/test_desktop.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ struct ShellFixture : ::testing::Test {
     ShellFixture() {
         registerShellWindows(desktop);
         registerDrillWindows(desktop);
+        registerToolWindows(desktop);
     }
     // Starts the program with the given preference file content (none: no file).
     Form& startWith(const char* preference) {

@@ -1,0 +1,7 @@
+#include "tools/tool_windows.h"
+
+namespace shuhai {
+
+void registerGameWindows(Desktop&) {}
+
+} // namespace shuhai

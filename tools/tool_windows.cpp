@@ -1,0 +1,10 @@
+#include "tools/tool_windows.h"
+
+namespace shuhai {
+
+void registerToolWindows(Desktop& desktop) {
+    registerHubWindows(desktop);
+    registerGameWindows(desktop);
+}
+
+} // namespace shuhai

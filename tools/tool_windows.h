@@ -1,0 +1,13 @@
+#pragma once
+// Registers the tools hub and its built-in tool windows with a desktop by their names.
+
+namespace shuhai {
+
+class Desktop;
+void registerToolWindows(Desktop& desktop);
+// The hub and the equation solver.
+void registerHubWindows(Desktop& desktop);
+// The number-guessing game and the math table.
+void registerGameWindows(Desktop& desktop);
+
+} // namespace shuhai
