@@ -16,6 +16,7 @@ Control& addAnswerBox(Form& form, const std::string& name, Geometry at) {
     box.setAlign(Align::Centre);
     box.setFont({16, true});
     box.setAccessibleName("答案");
+    box.setNumeric(true);
     return box;
 }
 

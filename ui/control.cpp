@@ -74,6 +74,10 @@ void Control::setAlign(Align align) {
     if (assign(align_, align))
         changed();
 }
+void Control::setNumeric(bool on) {
+    if (assign(numeric_, on))
+        changed();
+}
 void Control::setMultiLine(bool on) {
     if (assign(multiLine_, on))
         changed();

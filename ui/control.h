@@ -77,6 +77,10 @@ public:
     void setFont(Font font);
     Align align() const { return align_; }
     void setAlign(Align align);
+    // A number box: typed text bypasses the input method and full-width digits and signs
+    // become ASCII as they enter it.
+    bool numeric() const { return numeric_; }
+    void setNumeric(bool on);
     bool multiLine() const { return multiLine_; }
     void setMultiLine(bool on);
     int lineWidth() const { return lineWidth_; }
@@ -119,6 +123,7 @@ private:
     Font font_;
     Align align_ = Align::Left;
     bool multiLine_ = false;
+    bool numeric_ = false;
     int lineWidth_ = 1;
     std::string parentMenu_;
     std::string shortcut_;

@@ -64,6 +64,20 @@ TEST_F(QtBindingTest, WidgetsFollowTheFormAndTypingReachesItOnce) {
     EXPECT_EQ(label->accessibleName(), "提示");
 }
 
+TEST_F(QtBindingTest, NumberBoxesTakeFullWidthDigitsAsAscii) {
+    auto& form = static_cast<Sample&>(*desktop.open("sample"));
+    form.control("Text1").setNumeric(true);
+    auto* edit = widget<QLineEdit>(form, "Text1");
+    EXPECT_FALSE(edit->testAttribute(Qt::WA_InputMethodEnabled));
+    edit->setFocus();
+    for (const char* typed : {"１", "２", "３", "．", "５"}) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(typed));
+        QApplication::sendEvent(edit, &key);
+    }
+    EXPECT_EQ(edit->text(), "123.5");
+    EXPECT_EQ(form.control("Text1").text(), "123.5");
+}
+
 TEST_F(QtBindingTest, EnterInATextBoxPressesTheDefaultButtonOnlyWhileItIsEnabled) {
     auto& form = static_cast<Sample&>(*desktop.open("sample"));
     auto* edit = widget<QLineEdit>(form, "Text1");

@@ -1,5 +1,7 @@
 #include "ui/qt/control_widgets.h"
 
+#include "core/full_width.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -137,6 +139,11 @@ void syncTextBox(const Control& control, QWidget* w) {
             edit->setText(text);
         edit->setReadOnly(control.locked());
         edit->setAlignment(alignment(control.align()));
+        if (control.numeric()) {
+            // Digits go straight into the box, not through a Chinese input method.
+            edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+            edit->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText);
+        }
     } else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
         const QSignalBlocker block(area);
         if (area->toPlainText() != text)
@@ -167,7 +174,21 @@ QWidget* createControlWidget(Control& control, QWidget* parent, std::function<vo
             w = area;
         } else {
             auto* edit = new QLineEdit(parent);
-            QObject::connect(edit, &QLineEdit::textEdited, edited);
+            const Control* box = &control;
+            QObject::connect(edit, &QLineEdit::textChanged, [edit, edited, box](QString text) {
+                if (box->numeric()) {
+                    const QString ascii =
+                        QString::fromStdString(toHalfWidth(text.toStdString()));
+                    if (ascii != text) {
+                        const QSignalBlocker block(edit);
+                        const int cursor = edit->cursorPosition();
+                        edit->setText(ascii);
+                        edit->setCursorPosition(cursor);
+                        text = ascii;
+                    }
+                }
+                edited(text);
+            });
             w = edit;
         }
         break;

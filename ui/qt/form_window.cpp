@@ -64,9 +64,14 @@ void FormWindow::build() {
             break;
         default: {
             QWidget* w = createControlWidget(
-                *control, canvas_, [this, control] { dispatch([control] { control->click(); }); },
+                *control, canvas_,
+                [this, control] {
+                    if (form_)
+                        dispatch([control] { control->click(); });
+                },
                 [this, control](const QString& text) {
-                    dispatch([control, text] { control->setText(text.toStdString()); });
+                    if (form_)
+                        dispatch([control, text] { control->setText(text.toStdString()); });
                 });
             if (!w)
                 break;
