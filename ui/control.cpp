@@ -78,6 +78,18 @@ void Control::setNumeric(bool on) {
     if (assign(numeric_, on))
         changed();
 }
+void Control::setMaxLength(int length) {
+    if (assign(maxLength_, length))
+        changed();
+}
+void Control::setToolTip(std::string tip) {
+    if (assign(toolTip_, tip))
+        changed();
+}
+void Control::setBusyPointer(bool on) {
+    if (assign(busyPointer_, on))
+        changed();
+}
 void Control::setMultiLine(bool on) {
     if (assign(multiLine_, on))
         changed();

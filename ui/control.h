@@ -83,6 +83,15 @@ public:
     void setNumeric(bool on);
     bool multiLine() const { return multiLine_; }
     void setMultiLine(bool on);
+    // Text boxes: the most characters a learner can type (0: no limit); text that the form
+    // writes itself is never cut.
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int length);
+    // A hint shown while the pointer rests on the control, and the busy (hourglass) pointer.
+    const std::string& toolTip() const { return toolTip_; }
+    void setToolTip(std::string tip);
+    bool busyPointer() const { return busyPointer_; }
+    void setBusyPointer(bool on);
     int lineWidth() const { return lineWidth_; }
     void setLineWidth(int width);
     // Menu entries: the menu they belong to and their shortcut ("Ctrl+S").
@@ -124,6 +133,9 @@ private:
     Align align_ = Align::Left;
     bool multiLine_ = false;
     bool numeric_ = false;
+    int maxLength_ = 0;
+    std::string toolTip_;
+    bool busyPointer_ = false;
     int lineWidth_ = 1;
     std::string parentMenu_;
     std::string shortcut_;

@@ -8,7 +8,7 @@ source "$(dirname "$0")/../../scripts/xvfb.sh"
 export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
-mkdir -p "$XDG_RUNTIME_DIR"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done

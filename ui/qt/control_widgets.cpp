@@ -12,6 +12,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+
 namespace shuhai::qt {
 
 namespace {
@@ -120,6 +123,11 @@ void syncCommon(const Control& control, QWidget* w) {
     w->setFont(fontOf(control, w));
     w->setAccessibleName(QString::fromStdString(control.accessibleName()));
     w->setAccessibleDescription(QString::fromStdString(control.accessibleDescription()));
+    w->setToolTip(QString::fromStdString(control.toolTip()));
+    if (control.busyPointer())
+        w->setCursor(Qt::WaitCursor);
+    else if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::WaitCursor)
+        w->unsetCursor();
     if (control.kind() != ControlKind::Label && control.kind() != ControlKind::Line)
         w->setFocusPolicy(control.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
 }
@@ -135,6 +143,11 @@ void syncTextBox(const Control& control, QWidget* w) {
     w->setPalette(palette);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         const QSignalBlocker block(edit);
+        // The limit holds for typing only: what the form writes is shown whole.
+        const int limit = control.maxLength() > 0
+                              ? std::max(control.maxLength(), static_cast<int>(text.size()))
+                              : 32767;
+        edit->setMaxLength(limit);
         if (edit->text() != text)
             edit->setText(text);
         edit->setReadOnly(control.locked());
@@ -201,8 +214,21 @@ QWidget* createControlWidget(Control& control, QWidget* parent, std::function<vo
         break;
     }
     case ControlKind::Option: {
+        // Selecting the option (by mouse, keyboard or an accessibility tool) is its click; a
+        // click on the option already selected is one too.
         auto* radio = new QRadioButton(parent);
-        QObject::connect(radio, &QRadioButton::clicked, activated);
+        auto toggledNow = std::make_shared<bool>(false);
+        QObject::connect(radio, &QRadioButton::toggled, [activated, toggledNow](bool on) {
+            if (on) {
+                *toggledNow = true;
+                activated();
+            }
+        });
+        QObject::connect(radio, &QRadioButton::clicked, [activated, toggledNow] {
+            if (!*toggledNow)
+                activated();
+            *toggledNow = false;
+        });
         w = radio;
         break;
     }

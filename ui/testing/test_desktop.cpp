@@ -5,6 +5,21 @@
 
 namespace shuhai::testing {
 
+namespace {
+
+// The first n characters of UTF-8 text, as a box limited to n characters takes them.
+std::string firstCharacters(const std::string& text, int n) {
+    std::size_t end = 0;
+    for (int taken = 0; end < text.size(); ++end) {
+        const bool starts = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+        if (starts && taken++ == n)
+            break;
+    }
+    return text.substr(0, end);
+}
+
+} // namespace
+
 void ScriptedRandom::reseed(double secondsSinceMidnight) {
     ++reseeds_;
     fallback_.reseed(secondsSinceMidnight);
@@ -81,7 +96,7 @@ void TestDesktop::type(Form& form, const std::string& textBox, const std::string
     Control& box = form.control(textBox);
     if (form.closed() || !box.visible() || !box.enabled() || box.locked())
         return;
-    box.setText(text);
+    box.setText(box.maxLength() > 0 ? firstCharacters(text, box.maxLength()) : text);
     collectClosed();
 }
 

@@ -47,7 +47,8 @@ public:
     std::int64_t now() const { return now_; }
     void setTimeOfDay(double seconds) { timeOfDay_ = seconds; }
 
-    // What a learner does. Each acts only on a control that can be used, as on the screen.
+    // What a learner does. Each acts only on a control that can be used, as on the screen;
+    // typing stops at a box's length limit.
     void click(Form& form, const std::string& control);
     void type(Form& form, const std::string& textBox, const std::string& text);
     void pressEnter(Form& form);

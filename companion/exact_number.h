@@ -1,0 +1,33 @@
+#pragma once
+// Exact numbers of the companion tools: whole numbers and fractions of any size (GMP's C++
+// interface), made from what the learner typed and written in the program's number text.
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace shuhai::companion {
+
+// The decimal a double stands for in its shortest round-trip form, exactly: 0.1 is 1/10.
+mpq_class exactOf(double value);
+// A decimal written as sign, digits with at most one ".", and an optional e/E exponent, taken
+// exactly; nullopt for any other text.
+std::optional<mpq_class> exactDecimal(std::string_view text);
+
+// Whole numbers in all their digits; any other value with 15 significant digits, as the
+// program's plain number text writes it (also beyond the range of a double).
+std::string numberText(const mpq_class& value);
+// Whether numberText shows the value without rounding.
+bool shownExactly(const mpq_class& value);
+double toDouble(const mpq_class& value);
+
+// The square root of a fraction when it is itself a fraction.
+std::optional<mpq_class> exactRoot(const mpq_class& square);
+// The square root of a non-negative value: its exact text, or "≈" and 15 significant digits.
+std::string rootText(const mpq_class& square);
+// A value's text, with "≈" in front when it is rounded.
+std::string valueText(const mpq_class& value);
+
+} // namespace shuhai::companion

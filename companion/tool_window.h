@@ -1,0 +1,68 @@
+#pragma once
+// The frame every companion tool shares: a small window titled with the tool's caption, a
+// "文件" menu whose 退出 (Esc) ends it, a "关于" line at the bottom, a message row for answers
+// in words, and long work done in timer-driven steps with a progress bar and a cancel button.
+
+#include "ui/form.h"
+
+#include <gmpxx.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace shuhai::companion {
+
+class ToolWindow : public Form {
+public:
+    // The window is named after the tool's program; its content fills the top contentHeight
+    // pixels, the frame's rows come below.
+    ToolWindow(Desktop& desktop, std::string_view program, int width, int contentHeight);
+
+protected:
+    // Words for the learner in the message row: a refusal in red, a remark in dark blue.
+    void refuse(const std::string& text);
+    void tell(const std::string& text);
+
+    // Boxes for numbers and for results; a box's spoken name is also how refusals name it.
+    Control& numberBox(const std::string& name, const std::string& spoken, Geometry at);
+    Control& resultBox(const std::string& name, const std::string& spoken, Geometry at,
+                       bool multiLine = false);
+    // Typing in one of the boxes makes Enter press the button.
+    void enterPresses(const std::vector<Control*>& boxes, Control& button);
+
+    // The box's number; nullopt, refused in words, when the box holds none.
+    std::optional<mpq_class> numberIn(const Control& box);
+    // A whole number from least to most; nullopt, refused in words, otherwise.
+    std::optional<mpz_class> wholeIn(const Control& box, const mpz_class& least,
+                                     const mpz_class& most);
+
+    // Starts long work: each tick of the work timer runs `step` once, which does a bounded
+    // piece and returns the share done so far; at 1 the work ends and `finish` runs. Meanwhile
+    // the progress bar replaces the message row and every box and button but 取消 is disabled.
+    void startWork(std::function<double()> step, std::function<void()> finish);
+    bool working() const { return static_cast<bool>(step_); }
+
+private:
+    void showAbout();
+    void workTick();
+    void cancelWork();
+    void endWork();
+    void showProgress(double share);
+
+    std::string summary_;
+    Control* message_ = nullptr;
+    Control* track_ = nullptr;
+    Control* fill_ = nullptr;
+    Control* percent_ = nullptr;
+    Control* cancel_ = nullptr;
+    Timer* workTimer_ = nullptr;
+    std::function<double()> step_;
+    std::function<void()> finish_;
+    std::vector<std::pair<Control*, bool>> pausedControls_;
+};
+
+} // namespace shuhai::companion

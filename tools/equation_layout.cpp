@@ -1,0 +1,216 @@
+// The equation solver's controls and menu in their design state.
+
+#include "tools/equation_window.h"
+#include "ui/layout.h"
+
+#include <array>
+
+namespace shuhai {
+
+using namespace layout;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kBoxHeight = 24;
+constexpr int kCoefficientWidth = 60;
+constexpr int kResultLeft = 352;
+constexpr int kResultWidth = 210;
+constexpr int kCheckLeft = 570;
+constexpr Rgb kDarkBlue{0, 0, 128};
+// The boxes left empty for a system in two variables.
+constexpr Rgb kSpareBox{200, 200, 200};
+constexpr Font kHeading{10, true};
+constexpr Font kExponent{7, false};
+
+struct SystemRow {
+    std::array<const char*, 4> boxes; // X, Y and Z coefficients, constant
+    std::array<const char*, 4> names;
+};
+
+constexpr std::array<SystemRow, 3> kSystemRows{{
+    {{"Text13", "Text14", "Text15", "Text9"}, {"方程组1a", "方程组1b", "方程组1c", "方程组1d"}},
+    {{"Text16", "Text17", "Text18", "Text25"}, {"方程组2a", "方程组2b", "方程组2c", "方程组2d"}},
+    {{"Text19", "Text20", "Text21", "Text26"}, {"方程组3a", "方程组3b", "方程组3c", "方程组3d"}},
+}};
+constexpr int kSystemTop = 258;
+constexpr int kSystemRow = 32;
+
+} // namespace
+
+EquationWindow::EquationWindow(Desktop& desktop) : Form(desktop, "equation") {
+    build();
+    connect();
+}
+
+void EquationWindow::build() {
+    setCaption("解方程器");
+    setSize(kWidth, kSystemTop + 3 * kSystemRow + 8);
+    setStyle({.titleBarButtons = true,
+              .minimiseButton = true,
+              .maximiseButton = false,
+              .movable = true,
+              .centred = true});
+    setDrawingName("输出");
+    buildSingleRows();
+    buildSystemRows();
+    add(ControlKind::StatusBar, "sbStatusBar");
+    buildMenu();
+}
+
+void EquationWindow::buildSingleRows() {
+    int tab = 1;
+    int labels = 0;
+    const auto text = [&](const char* caption, Geometry at) -> Control& {
+        return label(*this, "Label2(" + std::to_string(labels++) + ")", caption, at);
+    };
+    const auto coefficientBox = [&](const char* name, const char* spoken, int x, int y) {
+        Control& box = textBox(*this, name, {x, y, kCoefficientWidth, kBoxHeight});
+        box.setAccessibleName(spoken);
+        box.setTabIndex(tab++);
+    };
+    const auto resultBox = [&](const char* name, const char* spoken, int y) {
+        Control& box = textBox(*this, name, {kResultLeft, y, kResultWidth, kBoxHeight});
+        box.setAccessibleName(spoken);
+        box.setLocked(true);
+        box.setText("0");
+        box.setTabIndex(tab++);
+    };
+    const auto actionButton = [&](const char* name, const char* caption, Geometry at) -> Control& {
+        Control& b = button(*this, name, caption, at);
+        b.setTabIndex(tab++);
+        return b;
+    };
+
+    // a·X + b = 0
+    label(*this, "Label1(0)", "解一元一次方程：", {12, 8, 200, 22}).setFont(kHeading);
+    coefficientBox("Text1", "一次方程a", 24, 34);
+    text("X+", {86, 36, 24, 20});
+    coefficientBox("Text2", "一次方程b", 110, 34);
+    text("=0", {172, 36, 24, 20});
+    actionButton("Command1", "X=", {300, 32, 48, 28});
+    resultBox("Text3", "一次方程X", 34);
+    actionButton("Command6", "验算", {kCheckLeft, 32, 60, 28}).setEnabled(false);
+
+    // a·X² + b·X + c = 0
+    label(*this, "Label1(1)", "解一元二次方程：", {12, 70, 200, 22}).setFont(kHeading);
+    coefficientBox("Text4", "二次方程a", 24, 96);
+    text("X", {86, 98, 10, 20});
+    text("2", {96, 92, 8, 12}).setFont(kExponent);
+    text("+", {104, 98, 10, 20});
+    coefficientBox("Text5", "二次方程b", 114, 96);
+    text("X+", {176, 98, 24, 20});
+    coefficientBox("Text6", "二次方程c", 200, 96);
+    text("=0", {262, 98, 24, 20});
+    Control& both = button(*this, "Command2", "X1= X2=", {300, 94, 48, 60});
+    both.setMultiLine(true);
+    both.setTabIndex(tab++);
+    resultBox("Text7", "二次方程X1", 96);
+    resultBox("Text8", "二次方程X2", 128);
+    actionButton("Command7", "验算", {kCheckLeft, 110, 60, 28}).setEnabled(false);
+
+    // X³ + p·X + q = 0
+    label(*this, "Label1(2)", "解不完全三次方程：", {12, 160, 200, 22}).setFont(kHeading);
+    text("X", {24, 188, 10, 20});
+    text("3", {34, 182, 8, 12}).setFont(kExponent);
+    text("+", {42, 188, 10, 20});
+    coefficientBox("Text10", "三次方程p", 52, 186);
+    text("X+", {114, 188, 24, 20});
+    coefficientBox("Text11", "三次方程q", 138, 186);
+    text("=0", {200, 188, 24, 20});
+    actionButton("Command3", "X=", {300, 184, 48, 28});
+    resultBox("Text12", "三次方程X", 186);
+    actionButton("Command8", "验算", {kCheckLeft, 184, 60, 28}).setEnabled(false);
+
+    line(*this, "Line1", {8, 64, kWidth - 16, 0}, colours::grey);
+    line(*this, "Line2", {8, 156, kWidth - 16, 0}, colours::grey);
+    line(*this, "Line3", {8, 220, kWidth - 16, 0}, colours::grey);
+}
+
+void EquationWindow::buildSystemRows() {
+    label(*this, "Label1(3)", "解二/三元一次方程组：", {12, 226, 240, 22}).setFont(kHeading);
+    int tab = 100;
+    int labels = 0;
+    const auto text = [&](const char* caption, Geometry at, Rgb colour) {
+        label(*this, "Label3(" + std::to_string(labels++) + ")", caption, at).setForeColour(colour);
+    };
+
+    // Each row: a X+ b Y+ c Z + d =0
+    constexpr std::array<int, 4> boxLeft{30, 112, 194, 278};
+    for (std::size_t row = 0; row < kSystemRows.size(); ++row) {
+        const int y = kSystemTop + static_cast<int>(row) * kSystemRow;
+        const bool third = row == 2;
+        for (std::size_t i = 0; i < 4; ++i) {
+            Control& box = textBox(*this, kSystemRows[row].boxes[i],
+                                   {boxLeft[i], y, kCoefficientWidth - 4, kBoxHeight});
+            box.setAccessibleName(kSystemRows[row].names[i]);
+            box.setTabIndex(tab++);
+            if (third || i == 2)
+                box.setBackColour(kSpareBox);
+        }
+        const Rgb ink = third ? kDarkBlue : colours::black;
+        text("X+", {88, y + 2, 22, 20}, ink);
+        text("Y+", {170, y + 2, 22, 20}, ink);
+        text("Z", {252, y + 2, 12, 20}, kDarkBlue);
+        text("+", {264, y + 2, 12, 20}, ink);
+        text("=0", {336, y + 2, 24, 20}, ink);
+    }
+
+    // The braces: a vertical stroke with a point at its middle, hooks at both ends.
+    const auto brace = [&](int n, int x, int top, int bottom) {
+        const int middle = (top + bottom) / 2;
+        const std::string name = "Line" + std::to_string(n);
+        line(*this, name + "1", {x + 4, top, -4, 4}, colours::black);
+        line(*this, name + "2", {x, top + 4, 0, middle - top - 8}, colours::black);
+        line(*this, name + "3", {x, middle - 4, -5, 4}, colours::black);
+        line(*this, name + "4", {x - 5, middle, 5, 4}, colours::black);
+        line(*this, name + "5", {x, middle + 4, 0, bottom - middle - 8}, colours::black);
+        line(*this, name + "6", {x, bottom - 4, 4, 4}, colours::black);
+    };
+    const int bottom = kSystemTop + 2 * kSystemRow + kBoxHeight;
+    brace(4, 22, kSystemTop, bottom);
+    brace(5, 442, kSystemTop, bottom);
+
+    button(*this, "Command4", "解得", {372, 264, 58, 30}).setTabIndex(tab++);
+    const std::array<const char*, 3> results{"Text22", "Text23", "Text24"};
+    const std::array<const char*, 3> captions{"X=", "Y=", "Z="};
+    const std::array<const char*, 3> spoken{"方程组X", "方程组Y", "方程组Z"};
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const int y = kSystemTop + static_cast<int>(i) * kSystemRow;
+        text(captions[i], {450, y + 2, 24, 20}, colours::black);
+        Control& box = textBox(*this, results[i], {476, y, 150, kBoxHeight});
+        box.setAccessibleName(spoken[i]);
+        box.setLocked(true);
+        box.setText("0");
+        box.setTabIndex(tab++);
+    }
+    Control& check = button(*this, "Command5", "验算", {372, 302, 58, 30});
+    check.setTabIndex(tab++);
+    check.setEnabled(false);
+}
+
+void EquationWindow::buildMenu() {
+    menu(*this, "mnuFile", "控制(&C)");
+    entry(*this, "mnuFile", "mnuFileNew", "重置(&N)", "Ctrl+N");
+    separator(*this, "mnuFile", "mnuFileSep");
+    entry(*this, "mnuFile", "mnuFileExit", "返回(&X)", "Ctrl+X");
+}
+
+void EquationWindow::connect() {
+    const std::array<std::pair<const char*, void (EquationWindow::*)()>, 10> handlers{{
+        {"Command1", &EquationWindow::solveLinear},
+        {"Command6", &EquationWindow::checkLinear},
+        {"Command2", &EquationWindow::solveQuadratic},
+        {"Command7", &EquationWindow::checkQuadratic},
+        {"Command3", &EquationWindow::solveCubic},
+        {"Command8", &EquationWindow::checkCubic},
+        {"Command4", &EquationWindow::solveSystem},
+        {"Command5", &EquationWindow::checkSystem},
+        {"mnuFileNew", &EquationWindow::reset},
+        {"mnuFileExit", &EquationWindow::leave},
+    }};
+    for (const auto& [name, handler] : handlers)
+        control(name).onClick = [this, handler] { (this->*handler)(); };
+}
+
+} // namespace shuhai

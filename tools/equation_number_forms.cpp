@@ -1,0 +1,75 @@
+#include "tools/equation_number_forms.h"
+
+#include "core/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace shuhai {
+namespace {
+
+constexpr int kSignificant = 15;
+
+std::string toChars(double value, std::chars_format format, int precision) {
+    std::array<char, 400> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+    return {buffer.data(), result.ptr};
+}
+
+// The value rounded to 15 significant digits, written out in fixed form from its digits.
+std::string fromSignificantDigits(std::string_view digits, int exponent) {
+    std::string text;
+    if (exponent < 0) {
+        text = "0.";
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += digits;
+        return text;
+    }
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (whole >= digits.size()) {
+        text = digits;
+        text.append(whole - digits.size(), '0');
+        return text + '.';
+    }
+    text = digits.substr(0, whole);
+    text += '.';
+    text += digits.substr(whole);
+    return text;
+}
+
+} // namespace
+
+std::string patternText(double value, int places) {
+    // "-d.dddddddddddddde±x": the sign, fifteen digits and the decimal exponent.
+    const std::string scientific = toChars(value, std::chars_format::scientific, kSignificant - 1);
+    const bool negative = scientific.front() == '-';
+    const std::size_t first = negative ? 1 : 0;
+    const std::size_t e = scientific.find('e');
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
+                    scientific.data() + scientific.size(), exponent);
+    std::string digits = scientific.substr(first, 1) + scientific.substr(first + 2, e - first - 2);
+
+    std::string text;
+    if (kSignificant - 1 - exponent <= places) {
+        text = fromSignificantDigits(digits, exponent);
+    } else {
+        // Fewer than fifteen significant digits reach into the places shown.
+        text = toChars(value < 0 ? -value : value, std::chars_format::fixed, places);
+        if (text.find('.') == std::string::npos)
+            text += '.';
+    }
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.find_first_of("123456789") == std::string::npos)
+        return "0."; // also for values that round to nothing, and a negative zero
+    return negative ? "-" + text : text;
+}
+
+std::string complexRootText(double real, double imaginary, bool plus) {
+    return spacedText(real) + (plus ? " +" : " -") + spacedText(imaginary) + " i";
+}
+
+} // namespace shuhai

@@ -1,0 +1,66 @@
+#pragma once
+// The number-guessing game: the learner sets a range and a difficulty, and finds a secret whole
+// number by halving the interval against a countdown whose length follows from the range's
+// width and the difficulty.
+
+#include "ui/form.h"
+
+#include <cstdint>
+#include <string>
+
+namespace shuhai {
+
+class NumberGuessWindow final : public Form {
+public:
+    explicit NumberGuessWindow(Desktop& desktop);
+    // The close box leaves for the tools hub at any time, as "返回(&X)" does after a game.
+    void closeRequested() override;
+
+    double secretNumber() const { return SecretNumber; }
+
+private:
+    // Layout.
+    void build();
+    void buildRangeRows();
+    void buildPlayRows();
+    void buildMenu();
+    void connect();
+
+    // Set-up.
+    void lowerEndChanged();
+    void upperEndChanged();
+    void chooseDifficulty(int difficulty);
+    void restart();
+    void leave();
+
+    // Play.
+    void start();
+    void lockSetUp();
+    bool refuseRange();
+    void allowTime();
+    void switchToPlay();
+    void guess();
+    void hit();
+    void tick();
+    void timeOut();
+
+    void setMessage(const std::string& text);
+    void setMessage(const std::string& text, Rgb colour);
+    void enableMenu(bool on);
+    Control& box(const char* name) const { return control(name); }
+
+    double LowBound = 0;
+    double HighBound = 0;
+    double CurrentGuess = 0;
+    double SecretNumber = 0;
+    double RangeWidth = 0;
+    double SecondsPerStep = 0;
+    std::int16_t BonusSeconds = 0;
+    int Difficulty = 0; // 0 until one is chosen
+    double GameTimeLimit = 0;
+    double GuessCount = 0;
+    double IdealGuessCount = 0;
+    double GuessDistance = 0;
+};
+
+} // namespace shuhai
