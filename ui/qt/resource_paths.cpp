@@ -12,11 +12,18 @@ QString nativeRelative(std::string_view path) {
     return text;
 }
 
+QStringList searchFolders() {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {QDir::currentPath(), programDir,
+            QDir(programDir).filePath(QStringLiteral("../share/shuhai")),
+            QDir(programDir).filePath(QStringLiteral("../libexec/shuhai"))};
+}
+
 QString findExisting(std::string_view path) {
     const QString relative = nativeRelative(path);
     if (QFileInfo(relative).isAbsolute())
         return QFileInfo::exists(relative) ? relative : QString();
-    for (const QString& base : {QDir::currentPath(), QCoreApplication::applicationDirPath()}) {
+    for (const QString& base : searchFolders()) {
         const QString candidate = QDir(base).filePath(relative);
         if (QFileInfo(candidate).isFile())
             return candidate;

@@ -3,6 +3,7 @@
 // platform's separator, and the current directory is searched before the program's own.
 
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace shuhai::qt {
 
 // The path as written, with the platform's separator.
 QString nativeRelative(std::string_view path);
+// Where relative paths are looked for, in order: the current directory, the program's own
+// directory, and the installed data and helper-program folders beside it.
+QStringList searchFolders();
 // The first existing file for the relative path, or an empty string.
 QString findExisting(std::string_view path);
 
