@@ -48,13 +48,15 @@ private:
 
 DrawnLine reciprocal(double x) {
     Line line(kYellow);
-    const double value = 1 / x;
-    if (x == 0)
+    if (x == 0) {
         line << "       0没有倒数！";
-    else if (!std::isfinite(value))
-        line << "       " << x << "的倒数太大!";
-    else
+        return line.done();
+    }
+    const double value = 1 / x;
+    if (std::isfinite(value))
         line << "       1 / " << x << "=" << value;
+    else
+        line << "       " << x << "的倒数太大!";
     return line.done();
 }
 

@@ -16,7 +16,7 @@ void NumberGuessWindow::start() {
     lockSetUp();
     LowBound = readNumber(box("Text8").text());
     HighBound = readNumber(box("Text9").text());
-    if (refuseRange())
+    if (!takeRange())
         return;
     setMessage("     预祝你开个好头！");
     RangeWidth = HighBound - LowBound;
@@ -52,27 +52,30 @@ void NumberGuessWindow::lockSetUp() {
     box("Text1").setBackColour(colours::black);
 }
 
-bool NumberGuessWindow::refuseRange() {
+// Refuses a reversed, too narrow or too wide range with a remark; cuts the upper end to a whole
+// number.
+bool NumberGuessWindow::takeRange() {
     if (LowBound > HighBound) {
         setMessage("    什么意思？从大到小，你要倒着来吗？大意喔………重新输入吧！");
         box("Text8").setText("（小）");
         box("Text9").setText("（大）");
-        return true;
+        return false;
     }
     if (HighBound - LowBound <= 2) {
         setMessage("    这还用得着猜吗？范围大一点嘛！");
-        return true;
+        return false;
     }
     if (!isWhole(HighBound)) {
         HighBound = std::floor(HighBound);
         box("Text9").setText(plainText(HighBound));
     }
-    // Only a negative lower end reaches this far; the time limit has no class beyond it.
+    // Only a negative lower end makes a range this wide; no width class of the time limit
+    // reaches it.
     if (HighBound - LowBound > kWidestRange) {
         setMessage("    范围也太大了吧？上下限最多只能相差999999999，缩小一点再来！");
-        return true;
+        return false;
     }
-    return false;
+    return true;
 }
 
 void NumberGuessWindow::allowTime() {

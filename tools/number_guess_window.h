@@ -36,7 +36,7 @@ private:
     // Play.
     void start();
     void lockSetUp();
-    bool refuseRange();
+    bool takeRange();
     void allowTime();
     void switchToPlay();
     void guess();

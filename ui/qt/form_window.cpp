@@ -181,6 +181,11 @@ void FormWindow::syncWindow() {
             move(screen->availableGeometry().center() - rect().center());
     }
     shownOnce_ = true;
+    // The form's window state is applied when it changes or the window comes up; in between,
+    // a window that the learner maximised or restored by its title bar stays so.
+    if (isVisible() && appliedState_ == form_->windowState())
+        return;
+    appliedState_ = form_->windowState();
     switch (form_->windowState()) {
     case WindowState::Minimised:
         showMinimized();

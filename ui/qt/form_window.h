@@ -52,6 +52,7 @@ private:
     std::map<const Control*, QAction*> actions_;
     std::map<const Timer*, QTimer*> timers_;
     bool shownOnce_ = false;
+    WindowState appliedState_ = WindowState::Normal;
     bool building_ = true;
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+// The electronic math table: after a nine-second reveal, every change of its number box draws
+// a page of results for that number onto the window.
+
+#include "ui/form.h"
+
+namespace shuhai {
+
+class MathTableWindow final : public Form {
+public:
+    explicit MathTableWindow(Desktop& desktop);
+    // The close box leaves for the tools hub, as "Bye" does.
+    void closeRequested() override;
+
+private:
+    void build();
+    void connect();
+    void revealTick();
+    void drawTable();
+    void loadNumber(const char* number);
+    void normalSize();
+    void about();
+    void leave();
+};
+
+} // namespace shuhai
