@@ -4,6 +4,7 @@
 #include "ui/layout.h"
 
 #include <array>
+#include <string>
 
 namespace shuhai {
 
@@ -23,16 +24,10 @@ constexpr Rgb kSpareBox{200, 200, 200};
 constexpr Font kHeading{10, true};
 constexpr Font kExponent{7, false};
 
-struct SystemRow {
-    std::array<const char*, 4> boxes; // X, Y and Z coefficients, constant
-    std::array<const char*, 4> names;
-};
-
-constexpr std::array<SystemRow, 3> kSystemRows{{
-    {{"Text13", "Text14", "Text15", "Text9"}, {"方程组1a", "方程组1b", "方程组1c", "方程组1d"}},
-    {{"Text16", "Text17", "Text18", "Text25"}, {"方程组2a", "方程组2b", "方程组2c", "方程组2d"}},
-    {{"Text19", "Text20", "Text21", "Text26"}, {"方程组3a", "方程组3b", "方程组3c", "方程组3d"}},
-}};
+// The system's boxes as a screen reader names them: 方程组1a … 方程组3d.
+std::string spokenName(std::size_t row, std::size_t column) {
+    return "方程组" + std::to_string(row + 1) + "abcd"[column];
+}
 constexpr int kSystemTop = 258;
 constexpr int kSystemRow = 32;
 
@@ -96,12 +91,12 @@ void EquationWindow::buildSingleRows() {
     label(*this, "Label1(1)", "解一元二次方程：", {12, 70, 200, 22}).setFont(kHeading);
     coefficientBox("Text4", "二次方程a", 24, 96);
     text("X", {86, 98, 10, 20});
-    text("2", {96, 92, 8, 12}).setFont(kExponent);
-    text("+", {104, 98, 10, 20});
-    coefficientBox("Text5", "二次方程b", 114, 96);
-    text("X+", {176, 98, 24, 20});
-    coefficientBox("Text6", "二次方程c", 200, 96);
-    text("=0", {262, 98, 24, 20});
+    text("2", {96, 95, 8, 12}).setFont(kExponent);
+    text("+", {104, 98, 12, 20});
+    coefficientBox("Text5", "二次方程b", 116, 96);
+    text("X+", {178, 98, 24, 20});
+    coefficientBox("Text6", "二次方程c", 202, 96);
+    text("=0", {264, 98, 24, 20});
     Control& both = button(*this, "Command2", "X1= X2=", {300, 94, 48, 60});
     both.setMultiLine(true);
     both.setTabIndex(tab++);
@@ -112,12 +107,12 @@ void EquationWindow::buildSingleRows() {
     // X³ + p·X + q = 0
     label(*this, "Label1(2)", "解不完全三次方程：", {12, 160, 200, 22}).setFont(kHeading);
     text("X", {24, 188, 10, 20});
-    text("3", {34, 182, 8, 12}).setFont(kExponent);
-    text("+", {42, 188, 10, 20});
-    coefficientBox("Text10", "三次方程p", 52, 186);
-    text("X+", {114, 188, 24, 20});
-    coefficientBox("Text11", "三次方程q", 138, 186);
-    text("=0", {200, 188, 24, 20});
+    text("3", {34, 185, 8, 12}).setFont(kExponent);
+    text("+", {42, 188, 12, 20});
+    coefficientBox("Text10", "三次方程p", 54, 186);
+    text("X+", {116, 188, 24, 20});
+    coefficientBox("Text11", "三次方程q", 140, 186);
+    text("=0", {202, 188, 24, 20});
     actionButton("Command3", "X=", {300, 184, 48, 28});
     resultBox("Text12", "三次方程X", 186);
     actionButton("Command8", "验算", {kCheckLeft, 184, 60, 28}).setEnabled(false);
@@ -137,13 +132,13 @@ void EquationWindow::buildSystemRows() {
 
     // Each row: a X+ b Y+ c Z + d =0
     constexpr std::array<int, 4> boxLeft{30, 112, 194, 278};
-    for (std::size_t row = 0; row < kSystemRows.size(); ++row) {
+    for (std::size_t row = 0; row < kSystemBoxes.size(); ++row) {
         const int y = kSystemTop + static_cast<int>(row) * kSystemRow;
         const bool third = row == 2;
         for (std::size_t i = 0; i < 4; ++i) {
-            Control& box = textBox(*this, kSystemRows[row].boxes[i],
+            Control& box = textBox(*this, kSystemBoxes[row][i],
                                    {boxLeft[i], y, kCoefficientWidth - 4, kBoxHeight});
-            box.setAccessibleName(kSystemRows[row].names[i]);
+            box.setAccessibleName(spokenName(row, i));
             box.setTabIndex(tab++);
             if (third || i == 2)
                 box.setBackColour(kSpareBox);
@@ -209,8 +204,10 @@ void EquationWindow::connect() {
         {"mnuFileNew", &EquationWindow::reset},
         {"mnuFileExit", &EquationWindow::leave},
     }};
-    for (const auto& [name, handler] : handlers)
-        control(name).onClick = [this, handler] { (this->*handler)(); };
+    for (const auto& entry : handlers) {
+        const auto handler = entry.second;
+        control(entry.first).onClick = [this, handler] { (this->*handler)(); };
+    }
 }
 
 } // namespace shuhai

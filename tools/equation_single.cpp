@@ -29,7 +29,8 @@ std::pair<double, double> realRoots(double a, double b, double d) {
     return {((-1 * b) + std::sqrt(d)) / (2 * a), ((-1 * b) - std::sqrt(d)) / (2 * a)};
 }
 
-// The real cube root through the general power function, as the learner would compute it.
+// The real cube root through the general power function with the exponent 1.0 / 3.0, not a
+// cube-root function: the last digits shown depend on it.
 double cubeRoot(double v) {
     return v <= 0 ? -std::pow(-v, 1.0 / 3.0) : std::pow(v, 1.0 / 3.0);
 }

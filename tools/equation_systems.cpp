@@ -1,6 +1,7 @@
 // Linear systems a·X + b·Y + c·Z + d = 0 of two equations (every Z coefficient zero) or
 // three, solved by elimination with the first equation as pivot, and verified by substitution.
-// Products and differences are evaluated in the order the learner would write them down.
+// Products and differences are evaluated exactly in the order written, which decides the last
+// digits shown.
 
 #include "core/number_reading.h"
 #include "tools/equation_number_forms.h"
@@ -90,11 +91,7 @@ Solution solve(const System& s) {
 
 // The twelve coefficients, equation by equation; an empty box reads as 0.
 System readSystem(const Form& form) {
-    constexpr std::array<std::array<const char*, 4>, 3> boxes{{
-        {"Text13", "Text14", "Text15", "Text9"},
-        {"Text16", "Text17", "Text18", "Text25"},
-        {"Text19", "Text20", "Text21", "Text26"},
-    }};
+    const auto& boxes = EquationWindow::kSystemBoxes;
     System s{};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const auto read = [&](std::size_t column) {

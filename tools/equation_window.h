@@ -6,12 +6,21 @@
 #include "ui/desktop.h"
 #include "ui/form.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace shuhai {
 
 class EquationWindow final : public Form {
 public:
+    // The linear system's coefficient boxes, equation by equation: the coefficients of X, Y
+    // and Z, then the constant.
+    static constexpr std::array<std::array<const char*, 4>, 3> kSystemBoxes{{
+        {"Text13", "Text14", "Text15", "Text9"},
+        {"Text16", "Text17", "Text18", "Text25"},
+        {"Text19", "Text20", "Text21", "Text26"},
+    }};
+
     explicit EquationWindow(Desktop& desktop);
     // The close box leaves the way the return command does, back to the tools hub.
     void closeRequested() override;

@@ -1,7 +1,13 @@
+#include "tools/equation_window.h"
 #include "tools/tool_windows.h"
+#include "tools/tools_hub.h"
 
 namespace shuhai {
 
-void registerHubWindows(Desktop&) {}
+void registerHubWindows(Desktop& desktop) {
+    desktop.registerWindow("mathtools", [](Desktop& d) { return std::make_unique<ToolsHub>(d); });
+    desktop.registerWindow("equation",
+                           [](Desktop& d) { return std::make_unique<EquationWindow>(d); });
+}
 
 } // namespace shuhai

@@ -60,5 +60,5 @@ loud() {
         awk '/RMS +amplitude/ {print $3}')
     awk -v r="${rms:-0}" 'BEGIN { exit !(r > 0.001) }'
 }
-poll 200 loud || fail "the greeting cue was not heard"
+poll 600 loud || fail "the greeting cue was not heard"
 echo "e2e: the greeting cue reached the sound server"

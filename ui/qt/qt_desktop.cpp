@@ -14,9 +14,46 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTime>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace shuhai::qt {
+
+namespace {
+
+// The desktop's own calculator, which "calc.exe" stands for; empty when there is none.
+QString findCalculator() {
+#ifdef Q_OS_WIN
+    return QStandardPaths::findExecutable(QStringLiteral("calc.exe"));
+#else
+    for (const char* name : {"gnome-calculator", "kcalc", "qalculate-gtk", "galculator", "xcalc"})
+        if (QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+            !found.isEmpty())
+            return found;
+    return {};
+#endif
+}
+
+// Starts a program with no arguments and leaves it to itself; false when it cannot start.
+bool startDetached(const QString& program, const QString& workingDirectory) {
+    QProcess process;
+    process.setProgram(program);
+    process.setWorkingDirectory(workingDirectory);
+#ifdef Q_OS_WIN
+    // Minimised, with the focus: the tool waits on the taskbar.
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
+        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        args->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
+    });
+#endif
+    return process.startDetached();
+}
+
+} // namespace
 
 QtDesktop::QtDesktop()
     : random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())),
@@ -121,10 +158,14 @@ void QtDesktop::playCue(std::string_view path) {
 }
 
 bool QtDesktop::startProgram(std::string_view path) {
-    QString program = findExisting(path);
-    if (program.isEmpty())
-        return false;
-    return QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
+    if (path == "calc.exe") {
+        const QString calculator = findCalculator();
+        return !calculator.isEmpty() && startDetached(calculator, {});
+    }
+    for (const QString& program : findPrograms(path))
+        if (startDetached(program, QFileInfo(program).absolutePath()))
+            return true;
+    return false;
 }
 
 double QtDesktop::secondsSinceMidnight() {

@@ -31,4 +31,20 @@ QString findExisting(std::string_view path) {
     return {};
 }
 
+QStringList findPrograms(std::string_view path) {
+    QStringList found;
+    const QString asWritten = findExisting(path);
+    if (!asWritten.isEmpty())
+        found << asWritten;
+#ifndef Q_OS_WIN
+    constexpr std::string_view exe = ".exe";
+    if (path.size() > exe.size() && path.substr(path.size() - exe.size()) == exe) {
+        const QString bare = findExisting(path.substr(0, path.size() - exe.size()));
+        if (!bare.isEmpty())
+            found << bare;
+    }
+#endif
+    return found;
+}
+
 } // namespace shuhai::qt

@@ -16,5 +16,8 @@ QString nativeRelative(std::string_view path);
 QStringList searchFolders();
 // The first existing file for the relative path, or an empty string.
 QString findExisting(std::string_view path);
+// The existing files a program's relative path may name: the path as written, and where
+// programs carry no ".exe" also the same name without it.
+QStringList findPrograms(std::string_view path);
 
 } // namespace shuhai::qt
