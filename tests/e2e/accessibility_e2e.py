@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """End-to-end through the accessibility interface a screen reader uses (AT-SPI): open the
 addition drill, take preset 1, start, read the question from the answer box's description,
-type the right answer, press Next and read the verdict from the remark box."""
+type the right answer, press Next and read the verdict from the remark box; then return, open
+the equation solver through the tools hub and solve one linear equation."""
 
 import os
 import re
@@ -82,6 +83,19 @@ def main():
         print("verdict read:", verdict)
         if verdict != "正确！":
             raise SystemExit(f"FAIL: verdict {verdict!r}")
+
+        press(wait_for("menu entry 返回", lambda: find(app, "menu item", "返回(X)", showing=False)))
+        press(wait_for("button 数学工具集锦", lambda: find(app, "push button", "数学工具集锦")))
+        press(wait_for("button 解方程器", lambda: find(app, "push button", "解方程器")))
+        a = wait_for("box 一次方程a", lambda: find(app, "text", "一次方程a"))
+        a.queryEditableText().setTextContents("2")
+        find(app, "text", "一次方程b").queryEditableText().setTextContents("4")
+        press(wait_for("button X=", lambda: find(app, "push button", "X=")))
+        x = find(app, "text", "一次方程X")
+        root = wait_for("the root", lambda: text_of(x) if text_of(x) != "0" else None)
+        print("root of 2X + 4 = 0 read:", root)
+        if root != "-2.":
+            raise SystemExit(f"FAIL: root {root!r}")
         print("accessibility e2e: passed")
     finally:
         program.kill()
