@@ -97,6 +97,17 @@ TEST_F(QtBindingTest, TheDesktopsCloseCommandIsTheFormsToDecide) {
     EXPECT_EQ(desktop.find("sample"), &form);
 }
 
+TEST_F(QtBindingTest, AWindowRestoredByTheDesktopCanBeMinimisedAgain) {
+    Form& form = *desktop.open("sample");
+    QWidget* window = desktop.windowOf(form);
+    form.setWindowState(WindowState::Minimised);
+    EXPECT_TRUE(window->isMinimized());
+    window->showNormal(); // as a taskbar does
+    EXPECT_EQ(form.windowState(), WindowState::Normal);
+    form.setWindowState(WindowState::Minimised);
+    EXPECT_TRUE(window->isMinimized());
+}
+
 TEST_F(QtBindingTest, AnEventDuringAHandlerWaitsUntilItHasFinished) {
     std::string order;
     desktop.dispatch([&] {

@@ -249,6 +249,20 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     dispatch([form] { form->closeRequested(); });
 }
 
+void FormWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !form_ || !isVisible())
+        return;
+    const WindowState now = isMinimized()   ? WindowState::Minimised
+                            : isMaximized() ? WindowState::Maximised
+                                            : WindowState::Normal;
+    if (now == appliedState_)
+        return;
+    appliedState_ = now;
+    Form* form = form_;
+    dispatch([form, now] { form->setWindowState(now); });
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || !form_ || event->modifiers() & ~Qt::KeypadModifier) {
