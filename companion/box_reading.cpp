@@ -1,6 +1,7 @@
 #include "companion/box_reading.h"
 
 #include "companion/exact_number.h"
+#include "core/full_width.h"
 #include "core/number_reading.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ bool allDigits(std::string_view text) {
 
 // Separators of a list; the full-width ones are several bytes long in UTF-8.
 constexpr std::array<std::string_view, 10> kSeparators{" ", "\t", "\r", "\n", ",",
-                                                      ";", "，", "；", "、", "\u3000"};
+                                                       ";", "，", "；", "、", "\u3000"};
 
 } // namespace
 
@@ -37,7 +38,7 @@ std::optional<mpq_class> boxNumber(std::string_view text) {
     if (digits.front() == '-' || digits.front() == '+')
         digits.remove_prefix(1);
     if (allDigits(digits)) {
-        const mpz_class whole{std::string(digits)};
+        const mpz_class whole(std::string(digits), 10);
         return mpq_class(negative ? mpz_class(-whole) : whole);
     }
     const double value = readNumber(compact);
@@ -46,7 +47,11 @@ std::optional<mpq_class> boxNumber(std::string_view text) {
     return exactOf(value);
 }
 
-std::vector<std::string> listEntries(std::string_view text) {
+std::vector<std::string> listEntries(std::string_view typed) {
+    // Full-width digits, signs, commas and semicolons from a Chinese input method count as
+    // their ASCII forms.
+    const std::string ascii = toHalfWidth(typed);
+    const std::string_view text = ascii;
     std::vector<std::string> entries;
     std::string current;
     for (std::size_t i = 0; i < text.size();) {

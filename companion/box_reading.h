@@ -3,7 +3,6 @@
 // program reads its boxes; a list holds many, each of which must be a number on its own.
 
 #include <gmpxx.h>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +16,7 @@ namespace shuhai::companion {
 std::optional<mpq_class> boxNumber(std::string_view text);
 
 // The entries of a list: the text between blanks, commas, semicolons, enumeration commas and
-// line breaks (half- and full-width alike).
+// line breaks (half- and full-width alike), full-width digits and signs made ASCII.
 std::vector<std::string> listEntries(std::string_view text);
 
 // An entry of a list as an exact number, when the whole entry is a number.

@@ -18,8 +18,7 @@ long daysFromEpoch(CivilDate date) {
     const long yearOfEra = y - era * 400;
     const long shiftedMonth = date.month > 2 ? date.month - 3 : date.month + 9;
     const long dayOfYearFromMarch = (153 * shiftedMonth + 2) / 5 + date.day - 1;
-    const long dayOfEra =
-        yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYearFromMarch;
+    const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYearFromMarch;
     return era * 146097 + dayOfEra - 719468;
 }
 

@@ -22,31 +22,31 @@ mpz_class powerOf10(unsigned long exponent) {
 }
 
 mpq_class scaled(const mpz_class& digits, long exponent) {
-    mpq_class q = exponent >= 0 ? mpq_class(digits * powerOf10(static_cast<unsigned long>(exponent)))
-                                : mpq_class(digits, powerOf10(static_cast<unsigned long>(-exponent)));
+    mpq_class q = exponent >= 0
+                      ? mpq_class(digits * powerOf10(static_cast<unsigned long>(exponent)))
+                      : mpq_class(digits, powerOf10(static_cast<unsigned long>(-exponent)));
     q.canonicalize();
     return q;
 }
 
-// Far beyond a double's range: the mantissa in plain text, then the exponent as plainText
-// writes one ("E+1760", "E-07").
-std::string scientificText(const mpq_class& value) {
-    const mpq_class size = abs(value);
+// The power of ten of a positive value's leading digit.
+long decimalExponent(const mpq_class& size) {
     long exponent = static_cast<long>(mpz_sizeinbase(size.get_num_mpz_t(), 10)) -
                     static_cast<long>(mpz_sizeinbase(size.get_den_mpz_t(), 10));
     while (size >= scaled(1, exponent + 1))
         ++exponent;
     while (size < scaled(1, exponent))
         --exponent;
-    std::string mantissa = plainText(toDouble(size / scaled(1, exponent)));
-    if (mantissa == "10") {
-        mantissa = "1";
-        ++exponent;
-    }
-    std::string digits = std::to_string(std::labs(exponent));
-    if (digits.size() < 2)
-        digits.insert(0, "0");
-    return (value < 0 ? "-" : "") + mantissa + "E" + (exponent < 0 ? "-" : "+") + digits;
+    return exponent;
+}
+
+long double toLongDouble(const mpz_class& value) {
+    const std::size_t bits = mpz_sizeinbase(value.get_mpz_t(), 2);
+    const int shift = bits > 64 ? static_cast<int>(bits - 64) : 0;
+    const mpz_class top = abs(value) >> shift;
+    const long double size =
+        std::ldexp(static_cast<long double>(mpz_get_ui(top.get_mpz_t())), shift);
+    return value < 0 ? -size : size;
 }
 
 } // namespace
@@ -84,7 +84,7 @@ std::optional<mpq_class> exactDecimal(std::string_view text) {
     }
     if (i != text.size())
         return std::nullopt;
-    mpq_class value = scaled(mpz_class(digits), exponent);
+    mpq_class value = scaled(mpz_class(digits, 10), exponent);
     return negative ? mpq_class(-value) : value;
 }
 
@@ -96,8 +96,28 @@ mpq_class exactOf(double value) {
     return exactDecimal(std::string_view(buffer.data(), result.ptr)).value_or(0);
 }
 
-double toDouble(const mpq_class& value) {
-    return value.get_d();
+long double toLongDouble(const mpq_class& value) {
+    return toLongDouble(value.get_num()) / toLongDouble(value.get_den());
+}
+
+mpq_class exactOfBinary(long double value) {
+    if (!std::isfinite(value) || value == 0)
+        return 0;
+    int exponent = 0;
+    const long double fraction = std::frexp(std::fabs(value), &exponent);
+    // A long double has at most 64 significant bits: all of them fit in the integer.
+    const auto bits = static_cast<unsigned long>(std::ldexp(fraction, 64));
+    mpq_class exact(mpz_class(value < 0 ? -mpz_class(bits) : mpz_class(bits)));
+    exponent -= 64;
+    mpz_class power = 1;
+    power <<= static_cast<unsigned long>(std::labs(exponent));
+    exact = exponent >= 0 ? mpq_class(exact * power) : mpq_class(exact / power);
+    exact.canonicalize();
+    return exact;
+}
+
+std::string extendedText(long double value) {
+    return roundedText(exactOfBinary(value));
 }
 
 bool shownExactly(const mpq_class& value) {
@@ -108,22 +128,46 @@ bool shownExactly(const mpq_class& value) {
     unsigned long fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
     if (rest != 1)
         return false;
-    const mpz_class digits = abs(value.get_num()) * powerOf10(std::max(twos, fives)) /
-                             value.get_den();
+    const mpz_class digits =
+        abs(value.get_num()) * powerOf10(std::max(twos, fives)) / value.get_den();
     return digits.get_str().size() <= 15;
 }
 
 std::string numberText(const mpq_class& value) {
     if (value.get_den() == 1)
         return value.get_num().get_str();
+    return roundedText(value);
+}
+
+std::string roundedText(const mpq_class& value) {
+    if (value == 0)
+        return "0";
+    // Rounded to 15 significant digits exactly; plainText then writes those digits.
     const mpq_class size = abs(value);
-    if (size > mpq_class(scaled(1, 300)) || size < mpq_class(scaled(1, -300)))
-        return scientificText(value);
-    return plainText(toDouble(value));
+    long exponent = decimalExponent(size);
+    const mpq_class shifted = size * scaled(1, 14 - exponent) + mpq_class(1, 2);
+    mpz_class digits = shifted.get_num() / shifted.get_den();
+    if (digits == powerOf10(15)) {
+        digits = powerOf10(14);
+        ++exponent;
+    }
+    const std::string sign = value < 0 ? "-" : "";
+    if (std::labs(exponent) <= 300)
+        return sign + plainText(scaled(digits, exponent - 14).get_d());
+    // Beyond a double's range: the digits as plainText writes them, then the exponent.
+    std::string power = std::to_string(std::labs(exponent));
+    if (power.size() < 2)
+        power.insert(0, "0");
+    return sign + plainText(scaled(digits, -14).get_d()) + "E" + (exponent < 0 ? "-" : "+") + power;
 }
 
 std::string valueText(const mpq_class& value) {
     return (shownExactly(value) ? "" : "≈") + numberText(value);
+}
+
+std::string relationText(const std::string& text) {
+    const std::string_view about = "≈";
+    return text.starts_with(about) ? "≈ " + text.substr(about.size()) : "= " + text;
 }
 
 std::optional<mpq_class> exactRoot(const mpq_class& square) {
@@ -138,7 +182,7 @@ std::optional<mpq_class> exactRoot(const mpq_class& square) {
 std::string rootText(const mpq_class& square) {
     if (const auto root = exactRoot(square))
         return valueText(*root);
-    return "≈" + plainText(std::sqrt(toDouble(square)));
+    return "≈" + extendedText(std::sqrt(toLongDouble(square)));
 }
 
 } // namespace shuhai::companion

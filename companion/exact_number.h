@@ -3,7 +3,6 @@
 // interface), made from what the learner typed and written in the program's number text.
 
 #include <gmpxx.h>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,12 +15,20 @@ mpq_class exactOf(double value);
 // exactly; nullopt for any other text.
 std::optional<mpq_class> exactDecimal(std::string_view text);
 
-// Whole numbers in all their digits; any other value with 15 significant digits, as the
-// program's plain number text writes it (also beyond the range of a double).
+// Whole numbers in all their digits; any other value rounded to 15 significant digits and
+// written as the program's plain number text writes them (also beyond a double's range).
 std::string numberText(const mpq_class& value);
+// Any value, whole or not, rounded to 15 significant digits.
+std::string roundedText(const mpq_class& value);
 // Whether numberText shows the value without rounding.
 bool shownExactly(const mpq_class& value);
-double toDouble(const mpq_class& value);
+
+// Results that cannot be exact (roots, angles, trigonometry) are worked out in extended
+// precision, so that all 15 digits shown are right.
+long double toLongDouble(const mpq_class& value);
+// The exact value of a binary floating-point number.
+mpq_class exactOfBinary(long double value);
+std::string extendedText(long double value);
 
 // The square root of a fraction when it is itself a fraction.
 std::optional<mpq_class> exactRoot(const mpq_class& square);
@@ -29,5 +36,7 @@ std::optional<mpq_class> exactRoot(const mpq_class& square);
 std::string rootText(const mpq_class& square);
 // A value's text, with "≈" in front when it is rounded.
 std::string valueText(const mpq_class& value);
+// A value's text from valueText or rootText after its relation: "= 5" or "≈ 1.4142135623731".
+std::string relationText(const std::string& text);
 
 } // namespace shuhai::companion

@@ -9,13 +9,17 @@
 
 namespace shuhai::companion {
 
+void useToolFont() {
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPointSize(10);
+    QApplication::setFont(font);
+}
+
 int runTool(int argc, char* argv[], const char* program) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(program));
     QApplication::setQuitOnLastWindowClosed(false);
-    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-    font.setPointSize(10);
-    QApplication::setFont(font);
+    useToolFont();
 
     // The desktop knows the time of day but not the date; the day-of-week tool gets it here.
     const QDate today = QDate::currentDate();

@@ -5,5 +5,7 @@
 namespace shuhai::companion {
 
 int runTool(int argc, char* argv[], const char* program);
+// The font every tool window is drawn in, as the program's own windows are.
+void useToolFont();
 
 } // namespace shuhai::companion

@@ -38,9 +38,9 @@ ToolWindow::ToolWindow(Desktop& desktop, std::string_view program, int width, in
               .centred = true});
 
     menu(*this, "fileMenu", "文件(&F)");
+    entry(*this, "fileMenu", "about", "关于(&A)", "F1").onClick = [this] { showAbout(); };
+    separator(*this, "fileMenu", "fileSeparator");
     entry(*this, "fileMenu", "quit", "退出(&X)", "Esc").onClick = [this] { close(); };
-    menu(*this, "helpMenu", "帮助(&H)");
-    entry(*this, "helpMenu", "about", "关于(&A)", "F1").onClick = [this] { showAbout(); };
 
     const int row = contentHeight;
     message_ = &label(*this, "message", "", {12, row + 2, width - 24, 40});
@@ -56,9 +56,9 @@ ToolWindow::ToolWindow(Desktop& desktop, std::string_view program, int width, in
         c->setVisible(false);
 
     line(*this, "statusRule", {0, row + 46, width, 0}, kTrack);
-    Control& about = label(*this, "aboutLine",
-                           "关于：“数海飞鹰”的配套小工具 · 单击此处查看说明 · 按 Esc 退出",
-                           {12, row + 48, width - 24, 20});
+    Control& about =
+        label(*this, "aboutLine", "关于：“数海飞鹰”的配套小工具 · 单击此处查看说明 · 按 Esc 退出",
+              {12, row + 48, width - 24, 20});
     about.setFont({9, false});
     about.setForeColour(kQuiet);
     about.onClick = [this] { showAbout(); };
@@ -90,6 +90,14 @@ void ToolWindow::tell(const std::string& text) {
 Control& ToolWindow::numberBox(const std::string& name, const std::string& spoken, Geometry at) {
     Control& box = textBox(*this, name, at);
     box.setAccessibleName(spoken);
+    box.setNumeric(true);
+    return box;
+}
+
+Control& ToolWindow::listBox(const std::string& name, const std::string& spoken, Geometry at) {
+    Control& box = textBox(*this, name, at);
+    box.setAccessibleName(spoken);
+    box.setMultiLine(true);
     return box;
 }
 

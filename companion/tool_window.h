@@ -1,13 +1,13 @@
 #pragma once
 // The frame every companion tool shares: a small window titled with the tool's caption, a
-// "文件" menu whose 退出 (Esc) ends it, a "关于" line at the bottom, a message row for answers
-// in words, and long work done in timer-driven steps with a progress bar and a cancel button.
+// "文件" menu with 关于 (F1) and 退出 (Esc), a "关于" line at the bottom, a message row for
+// answers in words, and long work done in timer-driven steps with a progress bar and a cancel
+// button.
 
 #include "ui/form.h"
 
-#include <gmpxx.h>
-
 #include <functional>
+#include <gmpxx.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +29,8 @@ protected:
 
     // Boxes for numbers and for results; a box's spoken name is also how refusals name it.
     Control& numberBox(const std::string& name, const std::string& spoken, Geometry at);
+    // A box of several lines for a list of numbers, typed or pasted.
+    Control& listBox(const std::string& name, const std::string& spoken, Geometry at);
     Control& resultBox(const std::string& name, const std::string& spoken, Geometry at,
                        bool multiLine = false);
     // Typing in one of the boxes makes Enter press the button.
