@@ -4,69 +4,18 @@ addition drill, take preset 1, start, read the question from the answer box's de
 type the right answer, press Next and read the verdict from the remark box; then return, open
 the equation solver through the tools hub and solve one linear equation."""
 
-import os
 import re
-import subprocess
 import sys
-import time
 
-import pyatspi
+from atspi_helpers import find, press, start_program, text_of, wait_for
 
 PROGRAM, WORK = sys.argv[1], sys.argv[2]
-TIMEOUT = 60
-
-
-def wait_for(what, find):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    raise SystemExit(f"FAIL: {what} not found within {TIMEOUT} s")
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.name == "shuhai":
-            return app
-    return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find(app, role, name, showing=True):
-    for node in walk(app):
-        try:
-            if node.getRoleName() == role and node.name == name:
-                if not showing or node.getState().contains(pyatspi.STATE_SHOWING):
-                    return node
-        except Exception:
-            continue
-    return None
-
-
-def text_of(node):
-    return node.queryText().getText(0, -1)
-
-
-def press(node):
-    node.queryAction().doAction(0)
 
 
 def main():
-    with open(os.path.join(WORK, "Kestrel.SWC"), "wb") as f:
-        f.write(b'"2.71828"\r\n')
-    program = subprocess.Popen([PROGRAM], cwd=WORK)
+    program = None
     try:
-        app = wait_for("the program", application)
+        program, app = start_program(PROGRAM, WORK)
         press(wait_for("button 加", lambda: find(app, "push button", "加")))
         press(wait_for("option 加数≤100", lambda: find(app, "radio button", "加数≤100")))
         count = wait_for("count box", lambda: find(app, "text", "题数"))
@@ -98,8 +47,9 @@ def main():
             raise SystemExit(f"FAIL: root {root!r}")
         print("accessibility e2e: passed")
     finally:
-        program.kill()
-        program.wait()
+        if program is not None:
+            program.kill()
+            program.wait()
 
 
 main()

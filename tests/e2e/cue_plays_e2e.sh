@@ -50,9 +50,8 @@ pids+=($!)
 
 start_xvfb
 printf '"2.71828"\r\n' >"$work/Kestrel.SWC"
-(cd "$work" && exec "$program") >"$work/app.log" 2>&1 &
-pids+=($!)
-wait_for_window '数海飞鹰 增强版' >/dev/null || fail "no main panel"
+launch '数海飞鹰 增强版' "$work" "$program" >/dev/null || fail "no main panel"
+pids+=("$APP_PID")
 
 loud() {
     local rms

@@ -11,15 +11,15 @@ start_xvfb
 work=$(mktemp -d)
 app=""
 cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
+    if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
     stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-start_program() {
-    (cd "$work" && exec "$program") >"$work/log" 2>&1 &
-    app=$!
+start_program() { # start_program TITLE: starts the program and waits for that window
+    launch "$1" "$work" "$program" || fail "no window titled $1"
+    app=$APP_PID
 }
 stop_program() {
     kill "$app" 2>/dev/null || true
@@ -33,14 +33,14 @@ fail() {
 }
 
 # First start: the tip window, titled "数海飞鹰：".
-start_program
+start_program '数海飞鹰：'
 tip=$(wait_for_window '数海飞鹰：') || fail "no tip window"
 import -window root "$shots/e2e-tip-window.png"
 stop_program
 
 # With the tip switched off the main panel comes first.
 printf '"2.71828"\r\n' >"$work/Kestrel.SWC"
-start_program
+start_program '数海飞鹰 增强版'
 panel=$(wait_for_window '数海飞鹰 增强版') || fail "no main panel"
 [ "$(xdotool getwindowname "$panel")" = "数海飞鹰 增强版" ] || fail "main panel title"
 import -window root "$shots/e2e-main-panel.png"
