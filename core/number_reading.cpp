@@ -96,15 +96,17 @@ double readNumber(std::string_view text) {
         if (j < s.size() && (s[j] == '+' || s[j] == '-'))
             exponent.push_back(s[j++]);
         bool expDigit = false;
+        std::string digits;
         while (j < s.size() && isDigit(s[j])) {
-            // Long exponents only decide between overflow and underflow; keep them bounded.
-            if (exponent.size() < 12)
-                exponent.push_back(s[j]);
+            // Leading zeros say nothing, and beyond a few digits an exponent only decides
+            // between overflow and underflow: keep it bounded.
+            if ((s[j] != '0' || !digits.empty()) && digits.size() < 10)
+                digits.push_back(s[j]);
             ++j;
             expDigit = true;
         }
         if (expDigit)
-            number += exponent;
+            number += exponent + (digits.empty() ? "0" : digits);
     }
 
     double value = 0;
@@ -130,7 +132,9 @@ std::optional<double> readStrictNumber(std::string_view text) {
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
+    // from_chars takes a minus sign but no plus: a plus goes only where a number follows it
+    // ("+-5" is no number).
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+')
         text.remove_prefix(1);
     if (text.empty())
         return std::nullopt;

@@ -6,7 +6,8 @@ set -euo pipefail
 run_packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev libgmp-dev
     fonts-wqy-microhei xvfb xauth xdotool x11-utils imagemagick)
 test_packages=("${run_packages[@]}" libgtest-dev pulseaudio-utils sox dbus at-spi2-core
-    python3-pyatspi desktop-file-utils appstream dpkg-dev file debootstrap)
+    python3-pyatspi desktop-file-utils appstream dpkg-dev file debootstrap
+    clang-14 libclang-rt-14-dev)
 # The cue check runs a private PulseAudio server; a desktop whose sound runs on PipeWire keeps
 # it (installing pulseaudio there would replace pipewire-pulse) and skips that one check.
 if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q "install ok installed"; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the form-model tests (also under
-# AddressSanitizer and UndefinedBehaviorSanitizer), the cue files, the Qt binding's offscreen
-# tests and the end-to-end checks of the real program under a virtual X server.
+# Installs what is missing, builds, and runs every test: the form-model tests and the short
+# monkey soak (also under AddressSanitizer and UndefinedBehaviorSanitizer), a few seconds of
+# each fuzz target on its corpus, the cue files, the Qt binding's offscreen tests with the Qt
+# monkey, and the end-to-end checks of the real program under a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -12,6 +13,11 @@ cmake -S . -B build-sanitize -G Ninja -DSHUHAI_WITH_QT=OFF -DCMAKE_BUILD_TYPE=De
     >/dev/null
 cmake --build build-sanitize
 (cd build-sanitize && ctest --output-on-failure -j"$jobs")
+
+# The fuzz targets need clang and libFuzzer; fuzz/run.sh also runs them for longer.
+CC=clang-14 CXX=clang++-14 cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
+cmake --build build-fuzz
+fuzz/run.sh build-fuzz 10
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build

@@ -4,6 +4,8 @@
 #include "ui/desktop.h"
 #include "ui/layout.h"
 
+#include <string_view>
+
 namespace shuhai {
 
 using namespace layout;
@@ -67,12 +69,18 @@ void TipWindow::load() {
 }
 
 // Writes the preference, if any, and returns to the main panel. A failed write keeps the old
-// file and costs nothing else: the choice is simply asked again at the next start.
+// file, so the next start behaves as before; a learner whose choice is thereby lost is told.
+// Choosing "下次启动提示我" loses nothing: the tip window only comes up when the file already
+// asks for its three choices.
 void TipWindow::leave(const char* preference) {
-    if (preference)
-        writeTipPreference(desktop(), preference);
-    desktop().show("Main");
-    close();
+    if (preference && !writeTipPreference(desktop(), preference) &&
+        std::string_view(preference) != kTipNextStart)
+        desktop().messageBox("无法保存您的选择：提示设置文件 Kestrel.SWC 不能写入，"
+                             "下次启动时仍按原来的设置提示。",
+                             "数海飞鹰", MessageIcon::Exclamation);
+    // A panel that is no longer open starts up anew and may ask for a tip window of its own,
+    // which must not be this one on its way out.
+    desktop().closeAndShow(*this, "Main");
 }
 
 void TipWindow::closeRequested() {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace shuhai {
@@ -42,6 +44,13 @@ std::string fromSignificantDigits(std::string_view digits, int exponent) {
 } // namespace
 
 std::string patternText(double value, int places) {
+    // The solver reports results out of range in words; should one reach here all the same,
+    // it is shown as the plain text forms show it, never as "inf" or "nan".
+    if (std::isnan(value))
+        return "0.";
+    if (std::isinf(value))
+        value =
+            value > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
     // "-d.dddddddddddddde±x": the sign, fifteen digits and the decimal exponent.
     const std::string scientific = toChars(value, std::chars_format::scientific, kSignificant - 1);
     const bool negative = scientific.front() == '-';

@@ -12,9 +12,9 @@ inline constexpr int kLinearPlaces = 18;    // linear and cubic roots: "0.######
 inline constexpr int kQuadraticPlaces = 16; // real quadratic roots: "0.################"
 inline constexpr int kSystemPlaces = 12;    // solutions of linear systems: "0.############"
 
-// A finite value in fixed-point form with at least one digit before the point, at most
+// A value in fixed-point form with at least one digit before the point, at most
 // `places` digits after it and at most 15 significant digits; trailing zeros go, the point
-// stays ("2.", "-0.5", "0.").
+// stays ("2.", "-0.5", "0."). NaN shows as "0." and an infinity as the largest double.
 std::string patternText(double value, int places);
 
 // "re + im i" (or with " -") in spaced number text: "-.5 + .866025403784439 i".

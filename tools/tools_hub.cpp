@@ -170,7 +170,8 @@ void ToolsHub::openInstead(const char* window) {
 }
 
 void ToolsHub::returnToMain() {
-    if (Form* main = desktop().show("Main"))
+    // A panel that comes up anew stays hidden behind its start-up tip window, if it has one.
+    if (Form* main = desktop().show("Main"); main && main->visible())
         main->raise();
     close();
 }

@@ -72,10 +72,22 @@ void Desktop::close(Form& form) {
         closed_.push_back(std::move(*it));
         open_.erase(it);
     }
+    if (open_.empty() && !ended_ && !handingOver_) {
+        ended_ = true;
+        programEnded();
+    }
+}
+
+Form* Desktop::closeAndShow(Form& form, const std::string& next) {
+    handingOver_ = true;
+    close(form);
+    handingOver_ = false;
+    Form* shown = show(next);
     if (open_.empty() && !ended_) {
         ended_ = true;
         programEnded();
     }
+    return shown;
 }
 
 void Desktop::quit() {

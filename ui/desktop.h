@@ -39,6 +39,10 @@ public:
     std::vector<Form*> openForms() const;
     // Discards a window. The program ends when its last window has closed.
     void close(Form& form);
+    // Discards a window and shows another in its place (opening it afresh if it is not open);
+    // the program does not end in between, so the next window's start-up may open a window of
+    // the same name as the one that left.
+    Form* closeAndShow(Form& form, const std::string& next);
     // Closes every window and ends the program.
     void quit();
     bool ended() const { return ended_; }
@@ -74,6 +78,7 @@ private:
     std::vector<std::unique_ptr<Form>> open_;
     std::vector<std::unique_ptr<Form>> closed_;
     bool ended_ = false;
+    bool handingOver_ = false;
 };
 
 } // namespace shuhai

@@ -27,6 +27,15 @@ TEST(NumberReading, ReadsLeniently) {
     }
 }
 
+TEST(NumberReading, LeadingZerosOfAnExponentCountForNothing) {
+    const ReadCase cases[] = {
+        {"1e0000000000000000005", 1e5}, {"2D-000000000000003", 0.002}, {"1e000", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(readNumber(c.text), c.value);
+    }
+}
+
 TEST(NumberReading, OverflowSaturatesInsteadOfInfinity) {
     EXPECT_EQ(readNumber("1e999"), std::numeric_limits<double>::max());
     EXPECT_EQ(readNumber("-1e999"), -std::numeric_limits<double>::max());
@@ -40,6 +49,9 @@ TEST(NumberReading, StrictReadingTakesOnlyAWholeNumber) {
     EXPECT_FALSE(readStrictNumber(""));
     EXPECT_FALSE(readStrictNumber("？"));
     EXPECT_FALSE(readStrictNumber("12abc"));
+    EXPECT_EQ(readStrictNumber("+5"), 5);
+    EXPECT_FALSE(readStrictNumber("+-5")); // the lenient reading of it is 0, not -5
+    EXPECT_FALSE(readStrictNumber("++5"));
 }
 
 } // namespace

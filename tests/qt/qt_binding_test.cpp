@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace shuhai {
 namespace {
@@ -173,6 +175,27 @@ TEST_F(QtBindingTest, FilesAreFoundHereFirstAndReplacedWhole) {
     EXPECT_FALSE(desktop.writeFile("no\\such\\folder\\file", "x"));
     EXPECT_FALSE(desktop.startProgram("partmathtools\\missing.exe"));
     desktop.playCue("sound\\missing.wav"); // silent, and nothing fails
+    QDir::setCurrent(before);
+}
+
+TEST_F(QtBindingTest, AWriteThatFailsOnAFullDiskKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    ASSERT_TRUE(desktop.writeFile("Kestrel.SWC", "\"0\"\r\n"));
+    // A full disk: no file may grow beyond four bytes, and writing past that fails.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit full = saved;
+    full.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool written = desktop.writeFile("Kestrel.SWC", "\"2.71828\"\r\n");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(desktop.readFile("Kestrel.SWC"), "\"0\"\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     QDir::setCurrent(before);
 }
 

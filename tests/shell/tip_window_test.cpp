@@ -80,12 +80,44 @@ TEST_F(TipWindowTest, StartButtonAndCloseCommandLeaveTheFileAlone) {
     EXPECT_TRUE(panel.visible());
 }
 
-TEST_F(TipWindowTest, FailedWriteKeepsTheProgramGoing) {
+TEST_F(TipWindowTest, AChoiceThatCannotBeSavedIsToldAndTheFileStaysAsItWas) {
+    // "下次启动提示我" is what the old file says anyway, so only the other two are told.
+    const std::pair<const char*, bool> cases[] = {
+        {"Command1", true}, {"Command2", false}, {"Command3", true}};
+    for (const auto& [button, told] : cases) {
+        SCOPED_TRACE(button);
+        testing::TestDesktop desktop;
+        registerShellWindows(desktop);
+        desktop.files["Kestrel.SWC"] = "\"0\"\r\n";
+        Form& main = *desktop.start("Main");
+        desktop.failWrites = true;
+        desktop.click(*desktop.find("kaishi"), button);
+        EXPECT_EQ(desktop.files["Kestrel.SWC"], "\"0\"\r\n");
+        ASSERT_EQ(desktop.messages.size(), told ? 1u : 0u);
+        if (told) {
+            EXPECT_EQ(desktop.messages[0].text, "无法保存您的选择：提示设置文件 Kestrel.SWC "
+                                                "不能写入，下次启动时仍按原来的设置提示。");
+            EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Exclamation);
+        }
+        EXPECT_TRUE(main.visible());
+        EXPECT_FALSE(desktop.ended());
+    }
+}
+
+TEST_F(TipWindowTest, LeavingAfterThePanelClosedStartsThePanelUpAfreshBehindANewTip) {
+    // The panel can be gone while the tip window is open: another window showed it, and the
+    // learner closed it with its close box.
     Form& main = startWith("\"0\"\r\n");
-    desktop.failWrites = true;
-    desktop.click(*window("kaishi"), "Command1");
-    EXPECT_EQ(desktop.files["Kestrel.SWC"], "\"0\"\r\n");
-    EXPECT_TRUE(main.visible());
+    Form* tip = window("kaishi");
+    desktop.close(main);
+    desktop.click(*tip, "Command2");
+    Form* panel = window("Main");
+    Form* newTip = window("kaishi");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(newTip, nullptr);
+    EXPECT_NE(newTip, tip);
+    EXPECT_TRUE(newTip->visible());
+    EXPECT_FALSE(panel->visible());
     EXPECT_FALSE(desktop.ended());
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 namespace shuhai {
 namespace {
@@ -10,7 +12,7 @@ TEST(EquationNumberForms, PatternsKeepThePointAndFifteenDigits) {
     struct Case {
         double value;
         int places;
-        const char* text;
+        std::string text;
     };
     const Case cases[] = {
         {-2, kLinearPlaces, "-2."},
@@ -31,6 +33,9 @@ TEST(EquationNumberForms, PatternsKeepThePointAndFifteenDigits) {
         {1e-16, kQuadraticPlaces, "0.0000000000000001"},
         {1e-16, kSystemPlaces, "0."},
         {1.234e-5, kSystemPlaces, "0.00001234"},
+        {std::nan(""), kLinearPlaces, "0."},
+        {-std::numeric_limits<double>::infinity(), kSystemPlaces,
+         "-179769313486232" + std::string(294, '0') + "."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -214,6 +214,17 @@ TEST_F(ToolsHubTest, ReturningClosesTheHubAndShowsTheMainPanel) {
     EXPECT_EQ(desktop.find("mathtools"), nullptr);
 }
 
+TEST_F(ToolsHubTest, APanelThatStartsUpAnewStaysBehindItsTipWindow) {
+    desktop.pressCloseBox(*main);
+    desktop.files["Kestrel.SWC"] = "\"0\"\r\n";
+    desktop.click(*hub, "Command4");
+    Form* panel = desktop.find("Main");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->visible());
+    ASSERT_NE(desktop.find("kaishi"), nullptr);
+    EXPECT_TRUE(desktop.find("kaishi")->visible());
+}
+
 TEST_F(ToolsHubTest, TheCloseBoxClosesOnlyTheHub) {
     desktop.pressCloseBox(*hub);
     EXPECT_EQ(desktop.find("mathtools"), nullptr);

@@ -88,5 +88,19 @@ TEST_F(DesktopTest, ProgramEndsWhenTheLastWindowCloses) {
     EXPECT_EQ(desktop.start("ticker"), nullptr);
 }
 
+TEST_F(DesktopTest, HandingOverFromTheLastWindowEndsTheProgramOnlyIfNothingOpens) {
+    const std::pair<const char*, bool> cases[] = {{"other", false}, {"unknown", true}};
+    for (const auto& [next, ends] : cases) {
+        SCOPED_TRACE(next);
+        TestDesktop d;
+        d.registerWindow("other", [](Desktop& dd) { return std::make_unique<Form>(dd, "other"); });
+        d.registerWindow("lone", [](Desktop& dd) { return std::make_unique<Form>(dd, "lone"); });
+        Form& lone = *d.start("lone");
+        d.closeAndShow(lone, next);
+        EXPECT_TRUE(lone.closed());
+        EXPECT_EQ(d.ended(), ends);
+    }
+}
+
 } // namespace
 } // namespace shuhai

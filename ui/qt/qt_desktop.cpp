@@ -192,7 +192,9 @@ bool QtDesktop::writeFile(std::string_view path, std::string_view content) {
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const auto size = static_cast<qint64>(content.size());
-    if (file.write(content.data(), size) != size)
+    // The content goes to disk before the commit: a write that fails there (a full disk)
+    // would otherwise go unnoticed by the commit, which would put a cut file in place.
+    if (file.write(content.data(), size) != size || !file.flush())
         return false;
     return file.commit();
 }

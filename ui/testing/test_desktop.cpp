@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace shuhai::testing {
 
@@ -122,6 +123,10 @@ void TestDesktop::answerInputBoxes(std::vector<std::string> answers) {
     answers_.insert(answers_.end(), answers.begin(), answers.end());
 }
 
+void TestDesktop::answerInputBoxesWith(std::function<std::string(const InputRecord&)> answerer) {
+    answerer_ = std::move(answerer);
+}
+
 void TestDesktop::messageBox(const std::string& text, const std::string& title, MessageIcon icon) {
     messages.push_back({text, title, icon});
 }
@@ -130,7 +135,7 @@ std::string TestDesktop::inputBox(const std::string& prompt, const std::string& 
                                   const std::string& defaultText) {
     inputs.push_back({prompt, title, defaultText});
     if (answers_.empty())
-        return {};
+        return answerer_ ? answerer_(inputs.back()) : std::string();
     std::string answer = answers_.front();
     answers_.pop_front();
     return answer;
@@ -141,8 +146,10 @@ void TestDesktop::playCue(std::string_view path) {
 }
 
 bool TestDesktop::startProgram(std::string_view path) {
-    if (std::find(missingPrograms.begin(), missingPrograms.end(), path) != missingPrograms.end())
+    if (std::find(missingPrograms.begin(), missingPrograms.end(), path) != missingPrograms.end()) {
+        refusedPrograms.emplace_back(path);
         return false;
+    }
     startedPrograms.emplace_back(path);
     return true;
 }
@@ -153,14 +160,16 @@ double TestDesktop::secondsSinceMidnight() {
 
 std::optional<std::string> TestDesktop::readFile(std::string_view path) {
     const auto it = files.find(path);
-    if (it == files.end())
+    if (failReads || it == files.end())
         return std::nullopt;
     return it->second;
 }
 
 bool TestDesktop::writeFile(std::string_view path, std::string_view content) {
-    if (failWrites)
+    if (failWrites) {
+        refusedWrites.emplace_back(path);
         return false;
+    }
     files[std::string(path)] = std::string(content);
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,8 +58,10 @@ public:
     Form* start(const std::string& name);
 
     // Answers for the next input boxes, in order; an empty answer is Cancel. Without a
-    // scripted answer an input box is cancelled.
+    // scripted answer an input box is answered by the answerer if there is one, otherwise
+    // cancelled.
     void answerInputBoxes(std::vector<std::string> answers);
+    void answerInputBoxesWith(std::function<std::string(const InputRecord&)> answerer);
     ScriptedRandom& scriptedRandom() { return random_; }
 
     std::vector<MessageRecord> messages;
@@ -66,8 +69,13 @@ public:
     std::vector<std::string> cues;
     std::vector<std::string> startedPrograms;
     std::vector<std::string> missingPrograms; // programs that fail to start
+    std::vector<std::string> refusedPrograms; // starts that failed
     std::map<std::string, std::string, std::less<>> files;
+    // Faults of the file system: no file can be written (read-only, full disk), or no file can
+    // be read (the path names a directory, no permission).
     bool failWrites = false;
+    bool failReads = false;
+    std::vector<std::string> refusedWrites; // writes that failed
 
     void messageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
@@ -98,6 +106,7 @@ private:
     std::int64_t now_ = 0;
     double timeOfDay_ = 36000;
     std::deque<std::string> answers_;
+    std::function<std::string(const InputRecord&)> answerer_;
     ScriptedRandom random_;
 };
 
