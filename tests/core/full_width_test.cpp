@@ -7,9 +7,15 @@ namespace {
 
 TEST(FullWidth, NumberTextBecomesAscii) {
     const std::pair<const char*, const char*> cases[] = {
-        {"１２３．５", "123.5"}, {"－３７", "-37"},   {"＋５", "+5"},
-        {"１Ｅ３", "1E3"},       {"３。５", "3.5"},   {"１　２", "1 2"},
-        {"12", "12"},            {"答案", "答案"},    {"", ""},
+        {"１２３．５", "123.5"},
+        {"－３７", "-37"},
+        {"＋５", "+5"},
+        {"１Ｅ３", "1E3"},
+        {"３。５", "3.5"},
+        {"１　２", "1 2"},
+        {"12", "12"},
+        {"答案", "答案"},
+        {"", ""},
         {"\xEF\xBC", "\xEF\xBC"}, // a cut-off character stays as it is
     };
     for (const auto& [typed, ascii] : cases) {

@@ -190,8 +190,7 @@ QWidget* createControlWidget(Control& control, QWidget* parent, std::function<vo
             const Control* box = &control;
             QObject::connect(edit, &QLineEdit::textChanged, [edit, edited, box](QString text) {
                 if (box->numeric()) {
-                    const QString ascii =
-                        QString::fromStdString(toHalfWidth(text.toStdString()));
+                    const QString ascii = QString::fromStdString(toHalfWidth(text.toStdString()));
                     if (ascii != text) {
                         const QSignalBlocker block(edit);
                         const int cursor = edit->cursorPosition();
