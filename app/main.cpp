@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 数海飞鹰: makes the Qt desktop, registers every window and opens the main panel.
 
 #include "drills/drill_windows.h"

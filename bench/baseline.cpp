@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up, memory and idle cost: the smallest Qt Widgets program with a
 // window like the main panel (a menu bar, twelve buttons with Chinese captions, two labels and a
 // one-second timer counting down in a label), linked with Qt Multimedia and holding the ten

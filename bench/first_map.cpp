@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the current X display and reports how long it took from the start to its
 // first top-level window being mapped, and to the first drawing into that window (its first
 // frame); then leaves it running in its own process group and waits for it to end.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up, memory and idle cost of the program against the bare Qt baseline and the learning
 # programs of Debian's archive that are installed, side by side under one Xvfb server.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work done per event, timed with Google Benchmark: reading and writing numbers, drawing and
 // judging a question, building a math table page (and, with Qt, building and painting it in the
 // program's own window, offscreen), and a whole drill run of 100 questions on the virtual clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "companion/box_reading.h"
 
 #include "companion/exact_number.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the companion tools read what was typed: a box holds one number, read leniently as the
 // program reads its boxes; a list holds many, each of which must be a number on its own.

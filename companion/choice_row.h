@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A row of buttons of which one is chosen, like a group of option buttons: the chosen one is
 // shaded and bold, and a screen reader hears it as chosen.

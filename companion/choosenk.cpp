@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 排列组合数计算器: A(n,k), C(n,k) and n! in all their digits.
 
 #include "companion/tool_factories.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dates of the proleptic Gregorian calendar (the rule of 1582 applied to every year).
 

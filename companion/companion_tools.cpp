@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "companion/companion_tools.h"
 
 #include "companion/tool_factories.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The thirteen companion tools of the tools hub: their programs, captions and descriptions,
 // and their registration with a desktop under their program names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exact numbers of the companion tools: whole numbers and fractions of any size (GMP's C++
 // interface), made from what the learner typed and written in the program's number text.

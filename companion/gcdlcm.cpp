@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 求最大公约数与最小公倍数: the greatest common divisor and least common multiple of a list
 // of whole numbers of any size, with the Euclidean algorithm written out for the first two.
 

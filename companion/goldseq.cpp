@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 斐波那契数列: the first n Fibonacci numbers in full, beside the ratio of each to the one
 // before, which approaches the golden ratio.
 

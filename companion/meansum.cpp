@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 简单数据求和平均: count, sum, mean, median, extremes, range and standard deviation of a list
 // of numbers typed or pasted.
 

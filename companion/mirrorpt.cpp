@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 关于直线的对称点坐标: the mirror image of a point in a line, the foot of the perpendicular
 // and the distance.
 

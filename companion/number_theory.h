@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Primes of the prime searcher: a deterministic primality test and a factorisation for
 // numbers up to 2^64, and a sieve that finds the primes of a range piece by piece.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Points and lines of the plane with exact coordinates, for the mirror-point and distance tools.
 

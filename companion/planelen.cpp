@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 平面距离计算: the distance and midpoint of two points, the distance from a point to a line,
 // and the distance between two parallel lines.
 

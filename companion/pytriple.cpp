@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 勾股数搜索: every Pythagorean triple a < b < c with c ≤ N, or only the primitive ones, found
 // from Euclid's formula step by step.
 

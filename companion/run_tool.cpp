@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "companion/run_tool.h"
 
 #include "companion/companion_tools.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main() of every companion tool: makes the Qt desktop, opens the tool's one window and
 // runs until that window closes.

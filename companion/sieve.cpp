@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 素数搜索器: the primes of a range, their count and largest gap; one number's factorisation.
 
 #include "companion/number_theory.h"

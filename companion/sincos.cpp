@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 锐角三角函数综合: sin, cos, tan and cot of an acute angle given in degrees, minutes and
 // seconds; or the acute angle with a given value of one of them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 蹲蹲站站游戏: numbers 1, 2, 3 ... come one per beat; the learner squats (蹲) for each multiple
 // of the chosen number or number containing its digit, and stands (站) for every other one.
 // A wrong press or a missed beat ends the round; the count reached is the score.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 数列预览器: the terms of an arithmetic or geometric sequence, its n-th term and the sum of
 // its first n terms by their formulas.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 三边全解三角形: from three sides, whether they make a triangle, its angles, perimeter, area,
 // kind, and the radii of its inscribed and circumscribed circles.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "companion/tool_window.h"
 
 #include "companion/box_reading.h"

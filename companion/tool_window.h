@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame every companion tool shares: a small window titled with the tool's caption, a
 // "文件" menu with 关于 (F1) and 退出 (Esc), a "关于" line at the bottom, a message row for

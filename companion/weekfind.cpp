@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 求历史或将来的某一天星期几: the day of the week of a date, its year's leap rule, its day of
 // the year, and how far it lies from today.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Full-width characters, as a Chinese input method types them (１２３．５), turned into their
 // ASCII forms, so that a number box shows and reads 123.5.

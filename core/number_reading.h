@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lenient reading of a number from typed text: blanks anywhere are ignored, an optional sign,
 // digits with one ".", an E or D exponent, or "&H"/"&O" digits; reading stops at the first

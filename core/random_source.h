@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Uniform random draws in [0, 1), re-seeded from the time of day before each group of draws.
 // Re-seeding mixes the time into the generator's state instead of restarting it, so two groups

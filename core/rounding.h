@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rounding to whole numbers (halves to the even neighbour) and the conversions to the 16- and
 // 32-bit whole numbers that settings, countdowns and scores are kept in. Values outside the

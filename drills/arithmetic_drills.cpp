@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four arithmetic drills: addition, subtraction, multiplication and division. Each draws two
 // operands from 1 to the range; they differ in their words, presets, sign and answer. Products
 // are computed exactly in double precision, so a correct product is never judged wrong.

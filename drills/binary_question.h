@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question row of the four arithmetic drills: first operand, sign, second operand, "=" and
 // the answer box, and the question they show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one kind of drill question supplies to the shared drill window: its texts and presets,
 // its question row, how a question is drawn, and the few switches in which kinds differ.

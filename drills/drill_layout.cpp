@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill window's controls, menu and timers in their design state.
 
 #include "drills/drill_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill window's menu: pause, continue, answer request and return.
 
 #include "core/number_reading.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run flow of every drill window: Start, the countdown, Next, the question and retry steps
 // and completion.
 

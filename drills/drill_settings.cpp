@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drill settings: the two presets, the custom settings in four input boxes, and the checks of
 // the count and time-limit boxes that decide whether Start can be pressed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drill window: one timed drill run of one kind of question. The run flow (Start, the
 // countdown, Next, the question and retry steps, completion), the settings, pause, answer

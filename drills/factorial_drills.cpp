@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The factorial and permutation/combination drills. Their numbers start at 0 and their answers
 // grow fast, so each expected answer is built exactly in whole-number arithmetic when the
 // question is drawn and then taken as the nearest double: a learner who types every digit of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power and square-root drills: the square of a base, and the root of a perfect square under
 // a radical sign. A failed question comes back until it is answered right. Squares are computed
 // exactly in double precision, so even the radicands of large custom ranges show in full.

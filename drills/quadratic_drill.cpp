@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quadratic-equation drill: X² ± bX ± c = 0 built backwards from two whole roots, answered
 // with one root in each of two boxes, in either order. The constant term is computed exactly in
 // double precision, so the equation shown always has the roots that are judged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces the kinds of question share: the answer box in its design state, the blue question
 // labels, and the operand draw.

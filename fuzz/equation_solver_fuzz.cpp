@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation solver with any coefficient texts: the input's lines go into the coefficient
 // boxes, and every solve and check button is pressed. Whatever the coefficients, the solver
 // answers with a root in its fixed-point or complex form or with a message, never with "inf"

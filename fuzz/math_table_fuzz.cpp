@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The math table's page for any typed text: it never throws, has its sixteen lines (or the
 // single remark after four empty ones for a number above 1E+20), and shows no "inf" or "nan"
 // and only valid UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text forms of any double and float (subnormals, infinities and NaN included), the
 // equation solver's fixed-point and complex forms, and the roundings to whole and 16-bit
 // numbers. No form shows "inf" or "nan"; the plain forms read back as the value they show.

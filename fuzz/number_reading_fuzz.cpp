@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lenient and strict number reading of any typed text, and full-width digits turned into ASCII.
 // The text lives in a buffer of exactly its own size, so reading past its end is reported by
 // AddressSanitizer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tip preference file with any bytes in it: reading takes its first field and acts on one
 // of the three values; start-up shows the tip window exactly when the value asks for it; a
 // choice written afterwards is one whole line that reads back as chosen.

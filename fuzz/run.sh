@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target for a bounded time, starting from the corpus kept in fuzz/corpus, and
 # prints the executions and time of each. Inputs found on the way go to a scratch folder; with
 # --merge those that reach new code are added to fuzz/corpus. A failing input is kept in

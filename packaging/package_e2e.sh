@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the Debian package on a clean Debian 12.
 #
 #   package_e2e.sh BUILD_DIR APP_ID

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing for building and running (deps.sh run) or for
 # building and testing (deps.sh test). Uses sudo when not run as root.
 set -euo pipefail

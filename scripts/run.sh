@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts 数海飞鹰. Without a display it runs the program
 # on a virtual X server for a few seconds and saves a screenshot of the main panel instead.
 set -euo pipefail

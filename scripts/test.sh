@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the form-model tests and the short
 # monkey soak (also under AddressSanitizer and UndefinedBehaviorSanitizer), a few seconds of
 # each fuzz target on its corpus, the cue files, the Qt binding's offscreen tests with the Qt

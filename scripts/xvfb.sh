@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shell helpers for running the program on a virtual X server; source this file.
 #   start_xvfb            starts Xvfb on a free display and exports DISPLAY
 #   wait_for_window NAME  waits (up to 60 s) until a window whose title contains NAME is mapped

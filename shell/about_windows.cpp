@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/about_windows.h"
 
 #include "ui/layout.h"
@@ -10,9 +11,9 @@ std::unique_ptr<Form> textWindow(Desktop& desktop, const char* name, const char*
                                  const char* text) {
     auto form = std::make_unique<Form>(desktop, name);
     form->setCaption(caption);
-    form->setSize(440, 230);
+    form->setSize(440, 300);
     form->setBackColour({250, 248, 240});
-    Control& body = layout::label(*form, "Label1", text, {20, 16, 400, 198});
+    Control& body = layout::label(*form, "Label1", text, {20, 16, 400, 268});
     body.setMultiLine(true);
     body.setFont({11, false});
     return form;
@@ -33,7 +34,9 @@ std::unique_ptr<Form> makeAboutWindow(Desktop& desktop) {
                       "数海飞鹰 增强版 V2.0\n\n"
                       "一款面向各年龄层次的口算练习软件：加、减、乘、除、乘方、开方、阶乘、"
                       "排列组合和一元二次方程九种限时练习。\n\n"
-                      "心算本领是一生的功夫，祝您练习愉快！");
+                      "心算本领是一生的功夫，祝您练习愉快！\n\n"
+                      "本程序是自由软件，按 GNU 通用公共许可证第 3 版或（由您选择）任何更新的版本"
+                      "（GPL-3.0-or-later）发布，可以自由复制、修改和再发布，但不提供任何担保。");
 }
 
 } // namespace shuhai

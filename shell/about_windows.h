@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two about-text windows of the help menu: "再版说明" (zaiban) and "关于" (writer).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The instructions window: a short description of the program; its way back to the main panel
 // appears after 30 seconds or a click on the hint line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main panel: where every activity starts and to which it returns. Start-up (tip window,
 // greeting), the nine drill buttons, random practice, the tools hub, help and leaving.

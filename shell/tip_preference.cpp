@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/tip_preference.h"
 
 #include "ui/desktop.h"

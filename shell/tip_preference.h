@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up tip preference kept in Kestrel.SWC: one quoted value on one line, CR LF.
 

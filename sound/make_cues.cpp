@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_cues: synthesises the program's sound cues as WAV files.
 //
 //     make_cues <output folder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the cues make_cues wrote into the build folder: format, length, silent tail, level,
 // and that no two of them are the same sound.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation solver's controls and menu in their design state.
 
 #include "tools/equation_window.h"

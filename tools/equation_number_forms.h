@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The forms in which the equation solver shows its roots: the fixed-point patterns
 // "0.###…" (never an exponent, a bare trailing point for whole numbers) and the two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single equations: linear, quadratic (real or complex roots) and the incomplete cubic
 // X³ + p·X + q = 0, each solved by its button and verified once by its check button.
 

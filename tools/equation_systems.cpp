@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linear systems a·X + b·Y + c·Z + d = 0 of two equations (every Z coefficient zero) or
 // three, solved by elimination with the first equation as pivot, and verified by substitution.
 // Products and differences are evaluated exactly in the order written, which decides the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every part of the equation solver shares: reading a coefficient, the message boxes,
 // the reset and return commands.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The equation solver: linear, quadratic and incomplete cubic equations and linear systems
 // of two or three equations, each with a solve button and a check button that verifies the

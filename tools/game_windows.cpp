@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/math_table_window.h"
 #include "tools/number_guess_window.h"
 #include "tools/tool_windows.h"

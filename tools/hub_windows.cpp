@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/equation_window.h"
 #include "tools/tool_windows.h"
 #include "tools/tools_hub.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the math table writes a number into a line of its page, and the two roundings to four
 // decimal places that its results use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The math table's controls in their design state: the greeting and the hint over a
 // decorative background, the hidden number box that counts down the reveal, and its buttons.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/math_table_page.h"
 
 #include "core/number_reading.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page of the electronic math table for the text of its number box: reciprocal, powers and
 // roots, logarithms, factorial, powers of e, the circle-division coefficient and the

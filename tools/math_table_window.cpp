@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The math table's behaviour: the reveal countdown, drawing the page, the constants, the
 // normal size and the way back to the tools hub.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The electronic math table: after a nine-second reveal, every change of its number box draws
 // a page of results for that number onto the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number-guessing game's controls and menu in their design state.
 
 #include "tools/number_guess_window.h"

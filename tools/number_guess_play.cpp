@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number-guessing game in play: Start with its refusals and time limit, the guesses, the
 // countdown, the win and the time-out.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the number-guessing game that depend on numbers alone: the seconds granted per
 // halving step for a range width, the halving steps a range needs, the assessment of a win and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number-guessing game's set-up: the range boxes, the difficulty, restart and return.
 
 #include "core/number_reading.h"

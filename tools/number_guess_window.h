@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number-guessing game: the learner sets a range and a difficulty, and finds a secret whole
 // number by halving the interval against a countdown whose length follows from the range's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registers the tools hub and its built-in tool windows with a desktop by their names.
 

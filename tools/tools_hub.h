@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tools hub: a board of eighteen buttons that open the built-in tool windows, start the
 // separate tool programs and the desktop's calculator, or return to the main panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A named control of a form (label, text box, button, option button, line, menu entry, ...):
 // its visible state, and the handlers of its click and change events. Every change of state is

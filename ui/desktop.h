@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything a form needs beyond itself: the set of open windows (opened and shown by name),
 // modal message and input boxes, sound cues, starting programs, the time of day, the random

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text drawn directly onto a window, line by line: items in their colours, with jumps to the
 // next print zone (zones are 14 average character widths apart). Clearing returns the drawing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window as a plain model: its named controls, menu entries and timers, its caption and
 // window state, and the handlers that make up its behaviour. A form never touches a widget:

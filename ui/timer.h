@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A periodic timer of a form. Turning it on when it is off starts its interval afresh; turning
 // it off drops its pending tick. The desktop delivers the ticks.

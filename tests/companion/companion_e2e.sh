@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: each companion tool program under a virtual X server opens its one window under
 # its caption, and Esc in that window ends the program. Screenshots land in the given folder.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A companion tool opened on the test desktop, with helpers to fill its boxes and read it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools' windows on Qt's offscreen platform: each is driven to a result, then checked that
 // every control lies inside the window, no two overlap and every text fits its control. With
 // SHUHAI_SHOTS_DIR set, a picture of each window is saved there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame all thirteen tools share, and the reading and writing of their numbers.
 
 #include "companion/box_reading.h"

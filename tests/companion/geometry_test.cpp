@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mirror point, plane distance and three-side tools: exact coordinates and verdicts.
 
 #include "tests/companion/companion_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Fibonacci, greatest-common-divisor and Pythagorean-triple tools.
 
 #include "tests/companion/companion_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drill window opened from the main panel on the test desktop, with helpers to script the
 // drawn operands and to answer questions.

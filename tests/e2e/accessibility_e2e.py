@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end through the accessibility interface a screen reader uses (AT-SPI): open the
 addition drill, take preset 1, start, read the question from the answer box's description,
 type the right answer, press Next and read the verdict from the remark box; then return, open

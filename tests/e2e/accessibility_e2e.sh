@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs an end-to-end check that drives the program through AT-SPI (by default
 # accessibility_e2e.py): the program under a virtual X server with its accessibility bridge
 # on, inside a private D-Bus session with its own AT-SPI bus.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Helpers for driving the program through AT-SPI, the interface a screen reader uses."""
 
 import time

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: a cue really reaches the sound server. A private PulseAudio with a null sink
 # records its monitor while the program starts and plays its greeting; the recording must not
 # be silent.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end: every external-tool button of the tools hub starts its companion program. The
 buttons are pressed through AT-SPI; a "program started" message is answered with OK; each
 program's window must appear under its caption."""

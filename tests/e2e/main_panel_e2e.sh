@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the real program under a virtual X server. Without a preference file the tip
 # window comes first; with "2.71828" the main panel comes straight up; "加" opens the addition
 # drill and a whole answer reaches the remark box. Screenshots land in the build folder.

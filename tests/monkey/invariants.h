@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold after every event of a monkey run, on any desktop: no timer of a closed window
 // fires, no text shows "nan" or "inf", a 16-bit setting is taken exactly or refused in words,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/monkey/model_monkey.h"
 
 #include "core/full_width.h"

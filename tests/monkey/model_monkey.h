@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The monkey on the test desktop: from a seed it draws events among the windows' usable
 // controls, plays them with the virtual clock, and checks the invariants after each one. A run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The events of a monkey run as plain values: what a learner does to the windows, what the
 // clock and the machine do, and the answers given to the input boxes an event opened. One event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the monkey types, pastes and answers: blanks, letters, signs, huge and tiny numbers,
 // numbers at the 16-bit edges, 10,000-character pastes, full-width digits and Chinese text,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long monkey campaign on the test desktop: plays many seeds, checks the invariants after
 // every event, and prints each failing seed's shortest event list. With --fork every seed and
 // every shrinking step runs in a child process, so that a crash or a hang is caught and shrunk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The short monkey soak on fixed seeds (also run under AddressSanitizer and
 // UndefinedBehaviorSanitizer), and the machinery that makes a failing seed readable.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the monkey's events come from: from a seed, it picks among the windows that are open
 // and visible and their controls that can be used, with now and then the answer a learner who

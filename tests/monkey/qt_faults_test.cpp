@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the machine under the real Qt desktop, with real files in a scratch folder: the
 // preference file missing, a directory, read-only, in a read-only folder, on a full disk, or
 // huge garbage; tool programs missing or not executable; no sound folder, or cues that cannot

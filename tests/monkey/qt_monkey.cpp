@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/monkey/qt_monkey.h"
 
 #include "drills/drill_windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The monkey on the real Qt desktop, offscreen: the same events as on the test desktop, played
 // through the widgets (button clicks, key presses in the text boxes, menu actions, the close

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the Qt monkey and the fault tests on Qt's offscreen platform. A window closing never
 // ends the event loop by itself: the program decides when it ends.
 

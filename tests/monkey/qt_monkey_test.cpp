@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey on the real Qt desktop, offscreen, in a scratch folder with the machine's faults.
 // QT_MONKEY_SEEDS ("1-2") and QT_MONKEY_EVENTS (events per seed, 1500) make a longer campaign.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The long monkey campaign: the test-desktop monkey over many seeds, each seed in a child
 # process (so that a crash or a hang is caught and shrunk too), on both cores; then the Qt
 # monkey offscreen for longer. Each failing seed prints its shortest event list, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/drill_windows.h"
 #include "ui/layout.h"
 #include "ui/qt/form_window.h"

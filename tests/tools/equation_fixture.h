@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The equation solver open on the test desktop, with ways to fill in its boxes and read the
 // message boxes it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/number_guess_rules.h"
 #include "tools/number_guess_window.h"
 #include "tools/tool_windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/shell_windows.h"
 #include "tools/tool_windows.h"
 #include "ui/testing/test_desktop.h"

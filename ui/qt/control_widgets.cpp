@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/control_widgets.h"
 
 #include "core/full_width.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the sound cues without waiting: each cue is loaded once, a new cue cuts off the one
 // still playing, and a missing file or a machine without sound is silent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The client area of a form window: its background (colour or picture) and the text the form
 // draws onto it, painted again on every repaint.

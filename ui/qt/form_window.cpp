@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/form_window.h"
 
 #include "ui/qt/control_widgets.h"

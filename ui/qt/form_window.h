@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window that shows one form: its widgets, menu bar, status bar and timers. It follows
 // every change of the form and turns clicks, typing, menu commands, Enter and timer ticks into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop of the running program: each form gets a FormWindow, events run one at a time
 // through the dispatcher, cues play through Qt Multimedia, boxes are Qt's modal dialogs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds the program's relative paths ("sound\Tada.wav", "Kestrel.SWC"): backslashes become the
 // platform's separator, and the current directory is searched before the program's own.

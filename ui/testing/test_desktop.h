@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A desktop for tests: a virtual clock that fires the due timers in deadline order, scripted
 // input-box answers and random draws, and logs of message boxes, cues and started programs.
