@@ -77,6 +77,9 @@ void NumberGuessWindow::restart() {
     for (const char* name :
          {"Text8", "Text9", "Text2", "Text1", "Text3", "Text4", "Text5", "Text6"})
         box(name).setText("");
+    // A range box that was empty already fires no change; both ends read 0 all the same.
+    LowBound = 0;
+    HighBound = 0;
     setMessage(kGoodLuck);
     for (const char* name : {"Text1", "Text3", "Text4", "Text5", "Text6", "Text2"})
         box(name).setEnabled(false);

@@ -390,6 +390,24 @@ TEST_F(NumberGuessTest, RestartReturnsToSetUpKeepingTheDifficulty) {
     EXPECT_EQ(text("Text2"), "24");
 }
 
+TEST_F(NumberGuessTest, RestartReadsBothRangeBoxesAsZero) {
+    // A lower end left empty keeps its text through Restart, so no change reads it again.
+    for (const char* low : {"", "0"}) {
+        SCOPED_TRACE(std::string("lower end '") + low + "'");
+        game = static_cast<NumberGuessWindow*>(desktop.start("numberguess"));
+        setRange(low, "100");
+        desktop.scriptedRandom().script({0.5f}); // the secret 50
+        desktop.click(*game, "Command1");
+        guess("45"); // too small: the lower bound becomes 45
+        guess("50");
+        desktop.click(*game, "mnuFileNew");
+        desktop.type(*game, "Text9", "40");
+        EXPECT_TRUE(enabled("Command1"));
+        EXPECT_EQ(text("Text7"), kGoodLuck);
+        desktop.pressCloseBox(*game);
+    }
+}
+
 TEST_F(NumberGuessTest, ReturnShowsTheHub) {
     play(0, 100, 37);
     desktop.click(*game, "mnuFileExit"); // disabled while playing
