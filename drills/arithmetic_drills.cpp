@@ -68,6 +68,7 @@ const DrillKind& subtractionDrill() {
 const DrillKind& multiplicationDrill() {
     static const DrillKind kind = [] {
         DrillKind k = arithmeticKind({"kcheng", "乘法", "乘数", "×", {20, 10, 30}, {30, 5, 60}});
+        k.width = 536;
         k.remarkStartsEmpty = true;
         k.choosePromptLabel = false;
         k.draw = [](RandomSource& random, const DrawSettings& s) {

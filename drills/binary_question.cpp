@@ -12,7 +12,7 @@ std::vector<std::string> buildBinaryQuestionArea(Form& form, const std::string& 
     addQuestionLabel(form, "Label2(2)", sign, {152, 146, 36, 40}, big);
     addQuestionLabel(form, "Label4", "", {190, 146, 110, 40}, big, Align::Left);
     addQuestionLabel(form, "Label2(4)", "=", {300, 146, 30, 40}, big);
-    addAnswerBox(form, "Text5", {336, 146, 200, 40});
+    addAnswerBox(form, "Text5", {336, 146, form.width() - 360, 40}); // to the buttons' edge
     return {"Label3", "Label4", "Label2(2)", "Label2(4)", "Text5"};
 }
 

@@ -74,6 +74,9 @@ struct DrillKind {
     CountdownBands countdown;
     TimeLimitBands timeLimits;
 
+    // The window's width: the multiplication window is a little narrower, its layout the same.
+    int width = 560;
+
     bool remarkStartsEmpty = false;
     bool choosePromptLabel = true;  // Label1(13) "请选择："
     bool customOptionApart = false; // Option3 hidden in the design, shown on load

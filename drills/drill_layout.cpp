@@ -9,7 +9,6 @@ namespace shuhai {
 using namespace layout;
 
 namespace {
-constexpr int kWidth = 560;
 constexpr Rgb kBack{236, 233, 216};
 } // namespace
 
@@ -21,7 +20,7 @@ DrillWindow::DrillWindow(Desktop& desktop, const DrillKind& kind)
 
 void DrillWindow::build() {
     setCaption(kind_.texts.caption);
-    setSize(kWidth, 320);
+    setSize(kind_.width, 320);
     setBackColour(kBack);
     setStyle({.titleBarButtons = false,
               .minimiseButton = false,
@@ -82,10 +81,12 @@ void DrillWindow::buildSettingsRows() {
     count_->setAccessibleName("题数");
     limit_->setAccessibleName("每题限时");
 
-    line(*this, "Line1", {8, 80, kWidth - 16, 0}, colours::grey);
+    line(*this, "Line1", {8, 80, width() - 16, 0}, colours::grey);
 }
 
+// The buttons keep to the right edge; the intro and the remark box fill the width left.
 void DrillWindow::buildRunRows() {
+    const int right = width() - 140;
     label(*this, "Label1(4)", "第", {12, 94, 20, 22});
     number_ = &textBox(*this, "Text9", {34, 92, 50, 26});
     label(*this, "Label1(5)", "题", {88, 94, 20, 22});
@@ -101,13 +102,13 @@ void DrillWindow::buildRunRows() {
     }
     number_->setAccessibleName("题号");
     seconds_->setAccessibleName("剩余秒数");
-    startButton_ = &button(*this, "Command1", "Start", {420, 90, 120, 32});
+    startButton_ = &button(*this, "Command1", "Start", {right, 90, 120, 32});
 
-    intro_ = &label(*this, "Label5", kind_.texts.intro, {12, 140, 530, 48});
+    intro_ = &label(*this, "Label5", kind_.texts.intro, {12, 140, width() - 30, 48});
     intro_->setFont({12, true});
     intro_->setMultiLine(true);
 
-    remark_ = &textBox(*this, "Text7", {12, 214, 396, 64});
+    remark_ = &textBox(*this, "Text7", {12, 214, right - 24, 64});
     remark_->setMultiLine(true);
     remark_->setLocked(true);
     remark_->setForeColour(colours::yellow);
@@ -117,13 +118,13 @@ void DrillWindow::buildRunRows() {
     remark_->setText(kind_.remarkStartsEmpty ? "" : "祝你好运！\r\n");
     remark_->setAccessibleName("提示");
 
-    nextButton_ = &button(*this, "Command2", "Next", {420, 214, 120, 44});
+    nextButton_ = &button(*this, "Command2", "Next", {right, 214, 120, 44});
     nextButton_->setEnabled(false);
     nextButton_->setTabStop(false);
     setDefaultButton(nextButton_);
 
-    label(*this, "Label1(12)", "得分：", {420, 264, 50, 22}).setVisible(false);
-    scoreBox_ = &textBox(*this, "Text10", {470, 262, 70, 26});
+    label(*this, "Label1(12)", "得分：", {right, 264, 50, 22}).setVisible(false);
+    scoreBox_ = &textBox(*this, "Text10", {right + 50, 262, 70, 26});
     scoreBox_->setVisible(false);
     scoreBox_->setEnabled(false);
     scoreBox_->setText("0");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/drills/drill_fixture.h"
 
+#include <algorithm>
+
 namespace shuhai {
 namespace {
 
@@ -185,6 +187,30 @@ TEST_F(DrillKindsTest, EachKindHasItsCaptionsAndPresets) {
         EXPECT_EQ(drill->caption(), c.paused);
         desktop.click(*drill, "mnuFileContinue");
         EXPECT_EQ(drill->caption(), c.continued);
+        desktop.click(*drill, "mnuFileExit");
+    }
+}
+
+TEST_F(DrillKindsTest, TheMultiplicationWindowIsALittleNarrowerWithTheSameLayout) {
+    const struct {
+        const char* button;
+        int width;
+    } cases[] = {{"Command4", 560},  {"Command5", 560},  {"Command6", 536},
+                 {"Command7", 560},  {"Command8", 560},  {"Command9", 560},
+                 {"Command10", 560}, {"Command11", 560}, {"Command12", 560}};
+    for (const auto& c : cases) {
+        openDrill(c.button);
+        SCOPED_TRACE(drill->name());
+        EXPECT_EQ(drill->width(), c.width);
+        for (const char* button : {"Command1", "Command2"}) {
+            const Geometry at = drill->control(button).geometry();
+            EXPECT_EQ(c.width - (at.x + at.w), 20) << button;
+        }
+        for (const auto& control : drill->controls()) {
+            const Geometry at = control->geometry();
+            EXPECT_GE(std::min(at.x, at.x + at.w), 0) << control->name();
+            EXPECT_LE(std::max(at.x, at.x + at.w), c.width) << control->name();
+        }
         desktop.click(*drill, "mnuFileExit");
     }
 }
