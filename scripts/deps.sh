@@ -4,8 +4,8 @@
 # building and testing (deps.sh test). Uses sudo when not run as root.
 set -euo pipefail
 
-run_packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev libgmp-dev
-    fonts-wqy-microhei xvfb xauth xdotool x11-utils imagemagick)
+run_packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+    libgmp-dev fonts-wqy-microhei fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick)
 test_packages=("${run_packages[@]}" libgtest-dev pulseaudio-utils sox dbus at-spi2-core
     python3-pyatspi desktop-file-utils appstream dpkg-dev file debootstrap
     clang-14 libclang-rt-14-dev)

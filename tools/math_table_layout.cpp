@@ -48,7 +48,7 @@ void MathTableWindow::build() {
     hint.setToolTip("喂！老兄，怎么开门啊？ —别急，心里念三声 \"芝麻开门！\"就 OK 啦！");
 
     Control& number = textBox(*this, "Text1", {16, kRow, 240, 36});
-    number.setFont({15, true});
+    number.setFont({15, true, "Lucida Console", "DejaVu Sans Mono"});
     number.setNumeric(true);
     number.setVisible(false);
     number.setText("9");

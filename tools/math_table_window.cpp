@@ -31,6 +31,7 @@ void MathTableWindow::drawTable() {
         control(name).setVisible(true);
     if (backColour() != colours::black)
         setBackColour(colours::black);
+    setBackIcon(true);
     control("Label1").setVisible(false);
 
     Drawing& page = drawing();

@@ -36,6 +36,10 @@ struct Geometry {
 struct Font {
     int points = 10;
     bool bold = false;
+    // A face by name, and the face used where it is missing; empty: the program's own font.
+    // (Initialised so that the short {points, bold} form stays free of warnings.)
+    std::string family{};
+    std::string fallback{};
     friend bool operator==(const Font&, const Font&) = default;
 };
 

@@ -50,6 +50,16 @@ void Form::setBackColour(Rgb colour) {
 void Form::setBackGradient(Rgb top, Rgb bottom) {
     back_ = top;
     backBottom_ = bottom;
+    backIcon_ = false;
+    formChanged();
+}
+
+void Form::setBackIcon(bool on) {
+    if (on == backIcon_)
+        return;
+    backIcon_ = on;
+    if (on)
+        backBottom_ = back_;
     formChanged();
 }
 

@@ -59,6 +59,10 @@ public:
     // A background picture: a vertical blend from the background colour down to this one.
     Rgb backColourBottom() const { return backBottom_; }
     void setBackGradient(Rgb top, Rgb bottom);
+    // A background picture: the program's small icon at the top-left corner, on the plain
+    // background colour.
+    bool backIcon() const { return backIcon_; }
+    void setBackIcon(bool on);
     const WindowStyle& style() const { return style_; }
     void setStyle(WindowStyle style);
 
@@ -124,6 +128,7 @@ private:
     int height_ = 300;
     Rgb back_{236, 233, 216};
     Rgb backBottom_{236, 233, 216};
+    bool backIcon_ = false;
     WindowStyle style_;
     bool visible_ = false;
     WindowState state_ = WindowState::Normal;

@@ -221,6 +221,7 @@ TEST_F(MathTableTest, TheBoxIsRevealedAfterNineSeconds) {
     EXPECT_FALSE(control("Text1").visible());
     EXPECT_TRUE(table->drawing().lines().empty());
     EXPECT_FALSE(control("Command4").visible());
+    EXPECT_FALSE(table->backIcon()); // the decorative picture while waiting
     desktop.advance(1000);
     EXPECT_TRUE(control("Text1").visible());
     EXPECT_EQ(control("Text1").text(), "");
@@ -230,6 +231,8 @@ TEST_F(MathTableTest, TheBoxIsRevealedAfterNineSeconds) {
         EXPECT_TRUE(control(button).visible()) << button;
     EXPECT_FALSE(control("Command5").visible());
     EXPECT_EQ(table->backColour(), colours::black);
+    EXPECT_EQ(table->backColourBottom(), colours::black);
+    EXPECT_TRUE(table->backIcon());
     EXPECT_EQ(drawn(), pageText("0"));
     EXPECT_FALSE(table->timer("Timer1").enabled());
 }

@@ -110,8 +110,17 @@ QString rgb(Rgb c) {
 
 QFont fontOf(const Control& control, const QWidget* widget) {
     QFont font = widget->parentWidget() ? widget->parentWidget()->font() : widget->font();
-    font.setPointSize(control.font().points);
-    font.setBold(control.font().bold);
+    const Font& wanted = control.font();
+    if (!wanted.family.empty()) {
+        // The named face, its fallback, then the program's font for what neither has (Chinese).
+        QStringList families{QString::fromStdString(wanted.family)};
+        if (!wanted.fallback.empty())
+            families << QString::fromStdString(wanted.fallback);
+        families << font.families();
+        font.setFamilies(families);
+    }
+    font.setPointSize(wanted.points);
+    font.setBold(wanted.bold);
     return font;
 }
 

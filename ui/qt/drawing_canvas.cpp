@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/drawing_canvas.h"
 
+#include "program_icon.h"
 #include "ui/form.h"
 #include "ui/qt/control_widgets.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QSvgRenderer>
 
 namespace shuhai::qt {
 
@@ -32,6 +34,23 @@ void DrawingCanvas::refresh() {
 }
 
 void DrawingCanvas::paintEvent(QPaintEvent*) {
+    if (form_.backIcon()) {
+        // A window's small icon is 16 pixels square; it is drawn from the program's SVG icon at
+        // the screen's pixel density.
+        constexpr int kSmallIcon = 16;
+        const qreal ratio = devicePixelRatioF();
+        if (icon_.isNull() || icon_.devicePixelRatio() != ratio) {
+            const int side = qRound(kSmallIcon * ratio);
+            QPixmap icon(side, side);
+            icon.fill(Qt::transparent);
+            QPainter iconPainter(&icon);
+            QSvgRenderer(QByteArray(kProgramIconSvg)).render(&iconPainter);
+            iconPainter.end();
+            icon.setDevicePixelRatio(ratio);
+            icon_ = icon;
+        }
+        QPainter(this).drawPixmap(0, 0, icon_);
+    }
     const auto& lines = form_.drawing().lines();
     if (lines.empty())
         return;

@@ -3,6 +3,7 @@
 // The client area of a form window: its background (colour or picture) and the text the form
 // draws onto it, painted again on every repaint.
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace shuhai {
@@ -22,6 +23,7 @@ protected:
 
 private:
     const Form& form_;
+    QPixmap icon_; // the program's small icon, made when first shown
 };
 
 } // namespace shuhai::qt
