@@ -22,6 +22,7 @@ public:
         pointRow("a", "A", 34, 16);
         pointRow("b", "B", 34, 250);
         Control& points = button(*this, "pointsCompute", "计算", {540, 32, 84, 30});
+        points.setAccessibleDescription("计算两点间的距离与中点"); // the three read alike
         points.onClick = [this] { twoPoints(); };
         enterPresses(boxes({"ax", "ay", "bx", "by"}), points);
         pointsResult_ = &result("pointsResult", 66);
@@ -31,6 +32,7 @@ public:
         pointRow("p", "P", 124, 16);
         lineRow("l", "直线 l", 156);
         Control& pointLine = button(*this, "pointLineCompute", "计算", {540, 154, 84, 30});
+        pointLine.setAccessibleDescription("计算点到直线的距离");
         pointLine.onClick = [this] { pointToLine(); };
         enterPresses(boxes({"px", "py", "la", "lb", "lc"}), pointLine);
         pointLineResult_ = &result("pointLineResult", 188);
@@ -40,6 +42,7 @@ public:
         lineRow("m", "直线 l1", 246);
         lineRow("n", "直线 l2", 278);
         Control& parallel = button(*this, "parallelCompute", "计算", {540, 276, 84, 30});
+        parallel.setAccessibleDescription("计算两条平行直线间的距离");
         parallel.onClick = [this] { parallelLines(); };
         enterPresses(boxes({"ma", "mb", "mc", "na", "nb", "nc"}), parallel);
         parallelResult_ = &result("parallelResult", 310);

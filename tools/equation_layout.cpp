@@ -72,8 +72,11 @@ void EquationWindow::buildSingleRows() {
         box.setText("0");
         box.setTabIndex(tab++);
     };
-    const auto actionButton = [&](const char* name, const char* caption, Geometry at) -> Control& {
+    // The rows' buttons read alike ("X=", "验算"): each says in its description what it acts on.
+    const auto actionButton = [&](const char* name, const char* caption, const char* actsOn,
+                                  Geometry at) -> Control& {
         Control& b = button(*this, name, caption, at);
+        b.setAccessibleDescription(actsOn);
         b.setTabIndex(tab++);
         return b;
     };
@@ -84,9 +87,10 @@ void EquationWindow::buildSingleRows() {
     text("X+", {86, 36, 24, 20});
     coefficientBox("Text2", "一次方程b", 110, 34);
     text("=0", {172, 36, 24, 20});
-    actionButton("Command1", "X=", {300, 32, 48, 28});
+    actionButton("Command1", "X=", "解一元一次方程", {300, 32, 48, 28});
     resultBox("Text3", "一次方程X", 34);
-    actionButton("Command6", "验算", {kCheckLeft, 32, 60, 28}).setEnabled(false);
+    actionButton("Command6", "验算", "验算一元一次方程", {kCheckLeft, 32, 60, 28})
+        .setEnabled(false);
 
     // a·X² + b·X + c = 0
     label(*this, "Label1(1)", "解一元二次方程：", {12, 70, 200, 22}).setFont(kHeading);
@@ -98,12 +102,11 @@ void EquationWindow::buildSingleRows() {
     text("X+", {178, 98, 24, 20});
     coefficientBox("Text6", "二次方程c", 202, 96);
     text("=0", {264, 98, 24, 20});
-    Control& both = button(*this, "Command2", "X1= X2=", {300, 94, 48, 60});
-    both.setMultiLine(true);
-    both.setTabIndex(tab++);
+    actionButton("Command2", "X1= X2=", "解一元二次方程", {300, 94, 48, 60}).setMultiLine(true);
     resultBox("Text7", "二次方程X1", 96);
     resultBox("Text8", "二次方程X2", 128);
-    actionButton("Command7", "验算", {kCheckLeft, 110, 60, 28}).setEnabled(false);
+    actionButton("Command7", "验算", "验算一元二次方程", {kCheckLeft, 110, 60, 28})
+        .setEnabled(false);
 
     // X³ + p·X + q = 0
     label(*this, "Label1(2)", "解不完全三次方程：", {12, 160, 200, 22}).setFont(kHeading);
@@ -114,9 +117,10 @@ void EquationWindow::buildSingleRows() {
     text("X+", {116, 188, 24, 20});
     coefficientBox("Text11", "三次方程q", 140, 186);
     text("=0", {202, 188, 24, 20});
-    actionButton("Command3", "X=", {300, 184, 48, 28});
+    actionButton("Command3", "X=", "解不完全三次方程", {300, 184, 48, 28});
     resultBox("Text12", "三次方程X", 186);
-    actionButton("Command8", "验算", {kCheckLeft, 184, 60, 28}).setEnabled(false);
+    actionButton("Command8", "验算", "验算不完全三次方程", {kCheckLeft, 184, 60, 28})
+        .setEnabled(false);
 
     line(*this, "Line1", {8, 64, kWidth - 16, 0}, colours::grey);
     line(*this, "Line2", {8, 156, kWidth - 16, 0}, colours::grey);
@@ -167,7 +171,9 @@ void EquationWindow::buildSystemRows() {
     brace(4, 22, kSystemTop, bottom);
     brace(5, 442, kSystemTop, bottom);
 
-    button(*this, "Command4", "解得", {372, 264, 58, 30}).setTabIndex(tab++);
+    Control& solve = button(*this, "Command4", "解得", {372, 264, 58, 30});
+    solve.setAccessibleDescription("解二/三元一次方程组");
+    solve.setTabIndex(tab++);
     const std::array<const char*, 3> results{"Text22", "Text23", "Text24"};
     const std::array<const char*, 3> captions{"X=", "Y=", "Z="};
     const std::array<const char*, 3> spoken{"方程组X", "方程组Y", "方程组Z"};
@@ -181,6 +187,7 @@ void EquationWindow::buildSystemRows() {
         box.setTabIndex(tab++);
     }
     Control& check = button(*this, "Command5", "验算", {372, 302, 58, 30});
+    check.setAccessibleDescription("验算二/三元一次方程组");
     check.setTabIndex(tab++);
     check.setEnabled(false);
 }

@@ -28,6 +28,13 @@ std::vector<Form*> Desktop::openForms() const {
     return forms;
 }
 
+std::vector<std::string> Desktop::windowNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : factories_)
+        names.push_back(name);
+    return names;
+}
+
 Form* Desktop::open(const std::string& name) {
     if (ended_)
         return nullptr;

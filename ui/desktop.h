@@ -38,6 +38,8 @@ public:
     // An open window, shown or hidden; nullptr when it is not open.
     Form* find(const std::string& name) const;
     std::vector<Form*> openForms() const;
+    // The names of the windows that can be opened.
+    std::vector<std::string> windowNames() const;
     // Discards a window. The program ends when its last window has closed.
     void close(Form& form);
     // Discards a window and shows another in its place (opening it afresh if it is not open);
