@@ -65,7 +65,9 @@ struct QtDesktopFaults : ::testing::Test {
 
     QTemporaryDir folder;
     QString before;
-    qt::QtDesktop desktop;
+    // The preference file and the tool programs are looked for in the scratch folder only.
+    qt::QtDesktop desktop{
+        {qt::ResourceFolders::standard().data, {folder.path()}, {folder.path()}, folder.path()}};
 };
 
 TEST_F(QtDesktopFaults, ThePreferenceFileIsWrittenWholeOrNotAtAll) {

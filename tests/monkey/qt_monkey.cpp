@@ -154,7 +154,12 @@ void QtMonkey::startProgram(Event& e) {
     }
     setFaults(e.faults);
 
-    desktop_ = std::make_unique<qt::QtDesktop>();
+    // The preference file and the tool programs live in the scratch folder.
+    auto folders = qt::ResourceFolders::standard();
+    folders.programs = {folder_};
+    folders.settings = {folder_};
+    folders.newSettings = folder_;
+    desktop_ = std::make_unique<qt::QtDesktop>(std::move(folders));
     registerShellWindows(*desktop_);
     registerDrillWindows(*desktop_);
     registerToolWindows(*desktop_);

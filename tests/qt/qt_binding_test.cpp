@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,27 +165,100 @@ TEST_F(QtBindingTest, DrawnTextIsPaintedAndReadable) {
     EXPECT_GT(red, 10);
 }
 
-TEST_F(QtBindingTest, FilesAreFoundHereFirstAndReplacedWhole) {
+// Every kind of file in one scratch folder.
+qt::ResourceFolders inFolder(const QString& folder) {
+    return {{folder}, {folder}, {folder}, folder};
+}
+
+// Sets an environment variable for the life of a test and restores it afterwards.
+struct ScopedEnv {
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST_F(QtBindingTest, FilesAreReplacedWholeAndMissingOnesAreQuiet) {
     QTemporaryDir dir;
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    EXPECT_FALSE(desktop.readFile("Kestrel.SWC"));
-    EXPECT_TRUE(desktop.writeFile("Kestrel.SWC", "\"0\"\r\n"));
-    EXPECT_EQ(desktop.readFile("Kestrel.SWC"), "\"0\"\r\n");
-    EXPECT_TRUE(desktop.writeFile("Kestrel.SWC", "\"2.71828\"\r\n"));
-    EXPECT_EQ(desktop.readFile("Kestrel.SWC"), "\"2.71828\"\r\n");
+    qt::QtDesktop files(inFolder(dir.path()));
+    EXPECT_FALSE(files.readFile("Kestrel.SWC"));
+    EXPECT_TRUE(files.writeFile("Kestrel.SWC", "\"0\"\r\n"));
+    EXPECT_EQ(files.readFile("Kestrel.SWC"), "\"0\"\r\n");
+    EXPECT_TRUE(files.writeFile("Kestrel.SWC", "\"2.71828\"\r\n"));
+    EXPECT_EQ(files.readFile("Kestrel.SWC"), "\"2.71828\"\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no temporary left behind
-    EXPECT_FALSE(desktop.writeFile("no\\such\\folder\\file", "x"));
-    EXPECT_FALSE(desktop.startProgram("partmathtools\\missing.exe"));
-    desktop.playCue("sound\\missing.wav"); // silent, and nothing fails
+    EXPECT_FALSE(files.writeFile("no\\such\\folder\\file", "x"));
+    EXPECT_FALSE(files.startProgram("partmathtools\\missing.exe"));
+    files.playCue("sound\\missing.wav"); // silent, and nothing fails
+}
+
+// The preference file is kept where an existing one is found (the current directory, a
+// portable copy beside the program); otherwise it lives in the desktop's configuration folder,
+// not in whatever folder the program was started from.
+TEST_F(QtBindingTest, ThePreferenceFileIsFoundHereOrKeptInTheConfigFolder) {
+    QTemporaryDir here, config;
+    const ScopedEnv xdg("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(here.path());
+    {
+        qt::QtDesktop standard;
+        EXPECT_TRUE(standard.writeFile("Kestrel.SWC", "\"0\"\r\n"));
+        EXPECT_TRUE(QDir(here.path()).isEmpty());
+        EXPECT_TRUE(QFileInfo(config.path() + "/shuhai/Kestrel.SWC").isFile());
+        EXPECT_EQ(standard.readFile("Kestrel.SWC"), "\"0\"\r\n");
+    }
+    {
+        QFile local(here.path() + "/Kestrel.SWC");
+        ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+        local.write("\"3.1416\"\r\n");
+    }
+    {
+        qt::QtDesktop standard;
+        EXPECT_EQ(standard.readFile("Kestrel.SWC"), "\"3.1416\"\r\n");
+        EXPECT_TRUE(standard.writeFile("Kestrel.SWC", "\"2.71828\"\r\n"));
+        QFile local(here.path() + "/Kestrel.SWC");
+        ASSERT_TRUE(local.open(QIODevice::ReadOnly));
+        EXPECT_EQ(local.readAll(), "\"2.71828\"\r\n");
+    }
+    QDir::setCurrent(before);
+}
+
+// A program started from a folder that holds partmathtools\... never runs what is there.
+TEST_F(QtBindingTest, ToolProgramsAreNeverTakenFromTheCurrentDirectory) {
+    QTemporaryDir here;
+    QDir(here.path()).mkpath("partmathtools");
+    const QString planted = here.path() + "/partmathtools/planted";
+    {
+        QFile script(planted);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ntouch ran\n");
+    }
+    QFile::setPermissions(planted,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(here.path());
+    qt::QtDesktop standard;
+    EXPECT_FALSE(standard.startProgram("partmathtools\\planted.exe"));
+    EXPECT_FALSE(standard.startProgram("partmathtools\\planted"));
+    EXPECT_FALSE(qt::ResourceFolders::standard().programs.contains(here.path()));
+    // Cues may still come from here.
+    EXPECT_TRUE(qt::ResourceFolders::standard().data.contains(QDir::currentPath()));
     QDir::setCurrent(before);
 }
 
 TEST_F(QtBindingTest, AWriteThatFailsOnAFullDiskKeepsTheOldFile) {
     QTemporaryDir dir;
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    ASSERT_TRUE(desktop.writeFile("Kestrel.SWC", "\"0\"\r\n"));
+    qt::QtDesktop files(inFolder(dir.path()));
+    ASSERT_TRUE(files.writeFile("Kestrel.SWC", "\"0\"\r\n"));
     // A full disk: no file may grow beyond four bytes, and writing past that fails.
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
@@ -191,13 +266,12 @@ TEST_F(QtBindingTest, AWriteThatFailsOnAFullDiskKeepsTheOldFile) {
     rlimit full = saved;
     full.rlim_cur = 4;
     setrlimit(RLIMIT_FSIZE, &full);
-    const bool written = desktop.writeFile("Kestrel.SWC", "\"2.71828\"\r\n");
+    const bool written = files.writeFile("Kestrel.SWC", "\"2.71828\"\r\n");
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(written);
-    EXPECT_EQ(desktop.readFile("Kestrel.SWC"), "\"0\"\r\n");
+    EXPECT_EQ(files.readFile("Kestrel.SWC"), "\"0\"\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
-    QDir::setCurrent(before);
 }
 
 } // namespace

@@ -56,8 +56,9 @@ bool startDetached(const QString& program, const QString& workingDirectory) {
 
 } // namespace
 
-QtDesktop::QtDesktop()
-    : random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())),
+QtDesktop::QtDesktop(ResourceFolders folders)
+    : folders_(std::move(folders)),
+      random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())),
       cues_(std::make_unique<CuePlayer>()) {}
 
 QtDesktop::~QtDesktop() {
@@ -163,7 +164,7 @@ bool QtDesktop::startProgram(std::string_view path) {
         const QString calculator = findCalculator();
         return !calculator.isEmpty() && startDetached(calculator, {});
     }
-    for (const QString& program : findPrograms(path))
+    for (const QString& program : findPrograms(folders_.programs, path))
         if (startDetached(program, QFileInfo(program).absolutePath()))
             return true;
     return false;
@@ -174,7 +175,7 @@ double QtDesktop::secondsSinceMidnight() {
 }
 
 std::optional<std::string> QtDesktop::readFile(std::string_view path) {
-    const QString found = findExisting(path);
+    const QString found = findIn(folders_.settings, path);
     if (found.isEmpty())
         return std::nullopt;
     QFile file(found);
@@ -184,11 +185,13 @@ std::optional<std::string> QtDesktop::readFile(std::string_view path) {
 }
 
 bool QtDesktop::writeFile(std::string_view path, std::string_view content) {
-    // Rewrite the file where it was found, or create it in the current directory; the new
+    // Rewrite the file where it was found, or create it in the configuration folder; the new
     // content replaces the old only once it is completely on disk.
-    QString target = findExisting(path);
-    if (target.isEmpty())
-        target = QDir::current().filePath(nativeRelative(path));
+    QString target = findIn(folders_.settings, path);
+    if (target.isEmpty()) {
+        target = QDir(folders_.newSettings).filePath(nativeRelative(path));
+        QDir().mkpath(folders_.newSettings);
+    }
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         return false;

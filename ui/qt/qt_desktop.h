@@ -4,6 +4,7 @@
 // through the dispatcher, cues play through Qt Multimedia, boxes are Qt's modal dialogs.
 
 #include "ui/desktop.h"
+#include "ui/qt/resource_paths.h"
 #include "ui/timer.h"
 
 #include <QObject>
@@ -20,7 +21,8 @@ class FormWindow;
 
 class QtDesktop final : public Desktop {
 public:
-    QtDesktop();
+    // Files are looked for in the folders given; tests pass their own.
+    explicit QtDesktop(ResourceFolders folders = ResourceFolders::standard());
     ~QtDesktop() override;
 
     // Runs an event's handler. A handler that opens a modal box lets the event loop run;
@@ -53,6 +55,7 @@ private:
     std::deque<std::function<void()>> waiting_;
     std::map<Timer*, std::uint64_t> waitingTicks_;
     int depth_ = 0;
+    ResourceFolders folders_;
     MixingRandom random_;
     std::unique_ptr<CuePlayer> cues_;
 };

@@ -4,8 +4,24 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace shuhai::qt {
+
+ResourceFolders ResourceFolders::standard() {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QDir program(programDir);
+    const QString config =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QStringLiteral("shuhai"));
+    return {
+        .data = {QDir::currentPath(), programDir,
+                 program.filePath(QStringLiteral("../share/shuhai"))},
+        .programs = {programDir, program.filePath(QStringLiteral("../libexec/shuhai"))},
+        .settings = {QDir::currentPath(), programDir, config},
+        .newSettings = config,
+    };
+}
 
 QString nativeRelative(std::string_view path) {
     QString text = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
@@ -13,18 +29,11 @@ QString nativeRelative(std::string_view path) {
     return text;
 }
 
-QStringList searchFolders() {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    return {QDir::currentPath(), programDir,
-            QDir(programDir).filePath(QStringLiteral("../share/shuhai")),
-            QDir(programDir).filePath(QStringLiteral("../libexec/shuhai"))};
-}
-
-QString findExisting(std::string_view path) {
+QString findIn(const QStringList& folders, std::string_view path) {
     const QString relative = nativeRelative(path);
     if (QFileInfo(relative).isAbsolute())
-        return QFileInfo::exists(relative) ? relative : QString();
-    for (const QString& base : searchFolders()) {
+        return QFileInfo(relative).isFile() ? relative : QString();
+    for (const QString& base : folders) {
         const QString candidate = QDir(base).filePath(relative);
         if (QFileInfo(candidate).isFile())
             return candidate;
@@ -32,15 +41,19 @@ QString findExisting(std::string_view path) {
     return {};
 }
 
-QStringList findPrograms(std::string_view path) {
+QString findExisting(std::string_view path) {
+    return findIn(ResourceFolders::standard().data, path);
+}
+
+QStringList findPrograms(const QStringList& folders, std::string_view path) {
     QStringList found;
-    const QString asWritten = findExisting(path);
+    const QString asWritten = findIn(folders, path);
     if (!asWritten.isEmpty())
         found << asWritten;
 #ifndef Q_OS_WIN
     constexpr std::string_view exe = ".exe";
     if (path.size() > exe.size() && path.substr(path.size() - exe.size()) == exe) {
-        const QString bare = findExisting(path.substr(0, path.size() - exe.size()));
+        const QString bare = findIn(folders, path.substr(0, path.size() - exe.size()));
         if (!bare.isEmpty())
             found << bare;
     }
