@@ -236,6 +236,9 @@ void QtMonkey::play(Event e) {
         observed_ = {};
         invariants_.before(e);
         apply(e);
+        // Menu commands and option buttons run once control is back in the event loop.
+        if (desktop_)
+            desktop_->runWaiting();
     }
     observed_.preference = preference();
     // A tip choice that did not reach the file is a write that failed.

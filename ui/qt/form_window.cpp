@@ -67,7 +67,13 @@ void FormWindow::build() {
             QWidget* w = createControlWidget(
                 *control, canvas_,
                 [this, control] {
-                    if (form_)
+                    if (!form_)
+                        return;
+                    // An option's handler may open a modal box: it runs once an accessibility
+                    // client's selection has returned.
+                    if (control->kind() == ControlKind::Option)
+                        desktop_.dispatchLater([control] { control->click(); });
+                    else
                         dispatch([control] { control->click(); });
                 },
                 [this, control](const QString& text) {
@@ -115,8 +121,12 @@ void FormWindow::addMenuItem(Control& control) {
     Control* entry = &control;
     if (control.kind() == ControlKind::MenuEntry) {
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this,
-                [this, entry] { dispatch([entry] { entry->click(); }); });
+        // A command may open a modal box: it runs once an accessibility client's activation
+        // has returned.
+        connect(action, &QAction::triggered, this, [this, entry] {
+            if (form_)
+                desktop_.dispatchLater([entry] { entry->click(); });
+        });
     }
     actions_[&control] = action;
     syncMenuItem(control);
@@ -155,7 +165,10 @@ void FormWindow::syncTabOrder() {
 }
 
 void FormWindow::syncWindow() {
-    setWindowTitle(QString::fromStdString(form_->caption()));
+    // A minimised window is named by its icon text: it keeps the caption in every state.
+    const QString caption = QString::fromStdString(form_->caption());
+    setWindowTitle(caption);
+    setWindowIconText(caption);
     const Qt::WindowFlags flags = flagsFor(form_->style());
     if (windowFlags() != flags) {
         const bool wasVisible = isVisible();

@@ -66,14 +66,30 @@ QtDesktop::~QtDesktop() {
     collectClosed();
 }
 
+// Handlers run in the order their events came: one dispatched now runs after those that were
+// dispatched for later and still wait.
 void QtDesktop::dispatch(std::function<void()> handler) {
-    if (depth_ > 0) {
-        waiting_.push_back(std::move(handler));
+    waiting_.push_back(std::move(handler));
+    runWaiting();
+}
+
+void QtDesktop::dispatchLater(std::function<void()> handler) {
+    waiting_.push_back(std::move(handler));
+    if (depth_ > 0 || runQueued_)
         return;
-    }
-    ++depth_;
-    handler();
-    --depth_;
+    runQueued_ = true;
+    QMetaObject::invokeMethod(
+        &later_,
+        [this] {
+            runQueued_ = false;
+            runWaiting();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtDesktop::runWaiting() {
+    if (depth_ > 0)
+        return;
     drain();
     collectClosed();
 }
@@ -143,16 +159,18 @@ void QtDesktop::messageBox(const std::string& text, const std::string& title, Me
                                        QMessageBox::Warning, QMessageBox::Critical};
     QMessageBox box(icons[static_cast<int>(icon)], QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Ok, activeWindow());
+    box.setWindowIconText(box.windowTitle()); // its name also when minimised
     box.exec();
 }
 
 std::string QtDesktop::inputBox(const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(activeWindow(), QString::fromStdString(title),
-                                               QString::fromStdString(prompt), QLineEdit::Normal,
-                                               QString::fromStdString(defaultText), &ok);
-    return ok ? text.toStdString() : std::string();
+    QInputDialog box(activeWindow());
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setWindowIconText(box.windowTitle()); // its name also when minimised
+    box.setLabelText(QString::fromStdString(prompt));
+    box.setTextValue(QString::fromStdString(defaultText));
+    return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
 }
 
 void QtDesktop::playCue(std::string_view path) {

@@ -30,6 +30,12 @@ public:
     // is delivered once, so that every handler runs to completion before the next begins.
     void dispatch(std::function<void()> handler);
     void dispatchTick(Timer& timer, std::uint64_t generation);
+    // Runs an event's handler once control is back in the event loop, in turn with the others:
+    // for commands that an accessibility client triggers and waits on (a menu entry, an option
+    // button), so that a modal box their handler opens never holds the client's call.
+    void dispatchLater(std::function<void()> handler);
+    // Runs the handlers waiting for the event loop now, as the loop would next.
+    void runWaiting();
     // Called once the first window is on screen: loads the cues.
     void firstWindowShown();
     FormWindow* windowOf(const Form& form) const;
@@ -55,6 +61,8 @@ private:
     std::deque<std::function<void()>> waiting_;
     std::map<Timer*, std::uint64_t> waitingTicks_;
     int depth_ = 0;
+    QObject later_; // the context of the queued run of dispatchLater's handlers
+    bool runQueued_ = false;
     ResourceFolders folders_;
     MixingRandom random_;
     std::unique_ptr<CuePlayer> cues_;
