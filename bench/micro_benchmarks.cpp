@@ -4,6 +4,7 @@
 // program's own window, offscreen), and a whole drill run of 100 questions on the virtual clock.
 // Figures, not checks: nothing here fails on a time. See docs/performance.md.
 
+#include "core/concat.h"
 #include "core/number_reading.h"
 #include "core/number_text.h"
 #include "drills/drill_kind.h"
@@ -240,7 +241,7 @@ void BM_MathTablePage(benchmark::State& state) {
     const std::string& input = tableInputs()[static_cast<std::size_t>(state.range(0))];
     for (auto _ : state)
         benchmark::DoNotOptimize(mathTablePage(input, {0x40, 0x40, 0x40}));
-    state.SetLabel("\"" + input.substr(0, 12) + "\"");
+    state.SetLabel(concat("\"", input.substr(0, 12), "\""));
 }
 BENCHMARK(BM_MathTablePage)->DenseRange(0, 13)->Unit(benchmark::kMicrosecond);
 
@@ -310,7 +311,7 @@ void BM_MathTableBuildAndPaint(benchmark::State& state) {
     state.counters["p99_ms"] = steps[steps.size() * 99 / 100];
     state.counters["max_ms"] = steps.back();
     state.counters["frame_pct"] = 100 * meanMs / 16; // share of a 60 Hz frame
-    state.SetLabel("\"" + input.substr(0, 12) + "\"");
+    state.SetLabel(concat("\"", input.substr(0, 12), "\""));
 }
 BENCHMARK(BM_MathTableBuildAndPaint)->DenseRange(0, 13)->Unit(benchmark::kMillisecond);
 

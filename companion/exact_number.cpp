@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "companion/exact_number.h"
 
+#include "core/concat.h"
 #include "core/number_text.h"
 
 #include <algorithm>
@@ -152,14 +153,13 @@ std::string roundedText(const mpq_class& value) {
         digits = powerOf10(14);
         ++exponent;
     }
-    const std::string sign = value < 0 ? "-" : "";
+    const char* sign = value < 0 ? "-" : "";
     if (std::labs(exponent) <= 300)
-        return sign + plainText(scaled(digits, exponent - 14).get_d());
-    // Beyond a double's range: the digits as plainText writes them, then the exponent.
-    std::string power = std::to_string(std::labs(exponent));
-    if (power.size() < 2)
-        power.insert(0, "0");
-    return sign + plainText(scaled(digits, -14).get_d()) + "E" + (exponent < 0 ? "-" : "+") + power;
+        return concat(sign, plainText(scaled(digits, exponent - 14).get_d()));
+    // Beyond a double's range: the digits as plainText writes them, then the exponent (of three
+    // digits or more here).
+    return concat(sign, plainText(scaled(digits, -14).get_d()), "E", exponent < 0 ? "-" : "+",
+                  std::to_string(std::labs(exponent)));
 }
 
 std::string valueText(const mpq_class& value) {

@@ -5,6 +5,7 @@
 #include "companion/box_reading.h"
 #include "companion/tool_factories.h"
 #include "companion/tool_window.h"
+#include "core/concat.h"
 #include "ui/layout.h"
 
 namespace shuhai::companion {
@@ -80,7 +81,7 @@ private:
     static std::string euclidSteps(mpz_class a, mpz_class b) {
         if (a < b)
             swap(a, b);
-        const std::string pair = "(" + a.get_str() + ", " + b.get_str() + ")";
+        const std::string pair = concat("(", a.get_str(), ", ", b.get_str(), ")");
         std::string text;
         while (b != 0) {
             const mpz_class q = a / b;

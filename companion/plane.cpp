@@ -2,6 +2,7 @@
 #include "companion/plane.h"
 
 #include "companion/exact_number.h"
+#include "core/concat.h"
 
 namespace shuhai::companion {
 namespace {
@@ -25,7 +26,7 @@ void appendTerm(std::string& text, const mpq_class& coefficient, const std::stri
 } // namespace
 
 std::string pointText(const Point& p) {
-    return "(" + valueText(p.x) + ", " + valueText(p.y) + ")";
+    return concat("(", valueText(p.x), ", ", valueText(p.y), ")");
 }
 
 std::string lineText(const Line& line) {

@@ -5,6 +5,7 @@
 #include "companion/choice_row.h"
 #include "companion/tool_factories.h"
 #include "companion/tool_window.h"
+#include "core/concat.h"
 #include "ui/layout.h"
 
 #include <algorithm>
@@ -53,11 +54,11 @@ struct Search {
 
 std::string tripleText(const Triple& t) {
     std::string text =
-        "(" + std::to_string(t.a) + ", " + std::to_string(t.b) + ", " + std::to_string(t.c) + ")";
+        concat("(", std::to_string(t.a), ", ", std::to_string(t.b), ", ", std::to_string(t.c), ")");
     if (t.multiple > 1)
-        text += " = " + std::to_string(t.multiple) + " × (" + std::to_string(t.a / t.multiple) +
-                ", " + std::to_string(t.b / t.multiple) + ", " + std::to_string(t.c / t.multiple) +
-                ")";
+        text += concat(" = ", std::to_string(t.multiple), " × (", std::to_string(t.a / t.multiple),
+                       ", ", std::to_string(t.b / t.multiple), ", ",
+                       std::to_string(t.c / t.multiple), ")");
     return text;
 }
 
@@ -118,8 +119,11 @@ private:
             text += "下面只列出前 " + std::to_string(kListed) + " 组。";
         summary_->setText(text);
         std::string list;
-        for (std::size_t i = 0; i < found.size() && i < kListed; ++i)
-            list += (i ? "\n" : "") + tripleText(found[i]);
+        for (std::size_t i = 0; i < found.size() && i < kListed; ++i) {
+            if (i)
+                list += '\n';
+            list += tripleText(found[i]);
+        }
         triples_->setText(list);
         found.clear();
     }

@@ -25,8 +25,10 @@ std::string factorisationText(std::uint64_t n) {
         if (!text.empty())
             text += " × ";
         text += std::to_string(prime);
-        if (power > 1)
-            text += "^" + std::to_string(power);
+        if (power > 1) {
+            text += '^';
+            text += std::to_string(power);
+        }
     }
     return text;
 }
@@ -118,8 +120,11 @@ private:
             text += "下面只列出前 " + std::to_string(kListed) + " 个。";
         summary_->setText(text);
         std::string list;
-        for (std::size_t i = 0; i < found_.size() && i < kListed; ++i)
-            list += (i ? " " : "") + std::to_string(found_[i]);
+        for (std::size_t i = 0; i < found_.size() && i < kListed; ++i) {
+            if (i)
+                list += ' ';
+            list += std::to_string(found_[i]);
+        }
         primes_->setText(list);
         found_.clear();
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/monkey/invariants.h"
 
+#include "core/concat.h"
 #include "core/number_reading.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
@@ -201,10 +202,9 @@ void Invariants::checkPreference(const Event&, const Observed& observed) {
         observed.preference && std::find(std::begin(kPreferenceLines), std::end(kPreferenceLines),
                                          *observed.preference) != std::end(kPreferenceLines);
     if (!whole)
-        fail("preference",
-             "the preference file holds " + (observed.preference
-                                                 ? "\"" + observed.preference->substr(0, 80) + "\""
-                                                 : std::string("nothing")));
+        fail("preference", observed.preference ? concat("the preference file holds \"",
+                                                        observed.preference->substr(0, 80), "\"")
+                                               : std::string("the preference file holds nothing"));
     else if (observed.refusedWrites > 0)
         fail("preference", "a write that failed changed the preference file");
     preferenceAtStart_ = observed.preference;

@@ -81,8 +81,10 @@ std::string quoted(const std::string& s) {
 
 std::string format(const Text& t) {
     std::string out = quoted(t.unit);
-    if (t.repeat != 1)
-        out += "*" + std::to_string(t.repeat);
+    if (t.repeat != 1) {
+        out += '*';
+        out += std::to_string(t.repeat);
+    }
     return out;
 }
 
@@ -91,8 +93,11 @@ namespace {
 std::string faultList(int faults) {
     std::string out;
     for (int bit = 0; bit < 4; ++bit)
-        if (faults & (1 << bit))
-            out += (out.empty() ? "" : ",") + std::string(kFaultNames[bit]);
+        if (faults & (1 << bit)) {
+            if (!out.empty())
+                out += ',';
+            out += kFaultNames[bit];
+        }
     return out.empty() ? "-" : out;
 }
 
