@@ -54,16 +54,15 @@ def press(node):
 
 
 def start_program(program, work):
-    """Starts the program in work with the tip switched off; a start that the X server
-    refused is tried again. Returns the process and its accessible application."""
+    """Starts the program in work with the tip switched off and waits for its accessible
+    application. Returns the process and the application."""
     import subprocess
 
     with open(f"{work}/Kestrel.SWC", "wb") as f:
         f.write(b'"2.71828"\r\n')
-    for _ in range(3):
-        process = subprocess.Popen([program], cwd=work)
-        app = wait_for("the program", lambda: application() or
-                       ("exited" if process.poll() is not None else None))
-        if app != "exited":
-            return process, app
-    raise SystemExit("FAIL: the program did not start")
+    process = subprocess.Popen([program], cwd=work)
+    app = wait_for("the program", lambda: application() or
+                   ("exited" if process.poll() is not None else None))
+    if app == "exited":
+        raise SystemExit(f"FAIL: the program ended at start with status {process.returncode}")
+    return process, app
