@@ -3,6 +3,7 @@
 // Exact numbers of the companion tools: whole numbers and fractions of any size (GMP's C++
 // interface), made from what the learner typed and written in the program's number text.
 
+#include <cstddef>
 #include <gmpxx.h>
 #include <optional>
 #include <string>
@@ -16,16 +17,42 @@ mpq_class exactOf(double value);
 // exactly; nullopt for any other text.
 std::optional<mpq_class> exactDecimal(std::string_view text);
 
-// Whole numbers in all their digits; any other value rounded to 15 significant digits and
-// written as the program's plain number text writes them (also beyond a double's range).
+// Whole numbers of more digits than this are too long to show in full: a box of a million
+// digits helps no one and holds the window while it is laid out.
+constexpr std::size_t kLongestWholeShown = 50000;
+
+// Whole numbers in all their digits (up to kLongestWholeShown; longer ones by their first 50
+// digits, their digit count and their rounded value with its exponent); any other value rounded
+// to 15 significant digits and written as the program's plain number text writes them (also
+// beyond a double's range).
 std::string numberText(const mpq_class& value);
 // Any value, whole or not, rounded to 15 significant digits.
 std::string roundedText(const mpq_class& value);
+std::string roundedText(const mpf_class& value);
+
+// The first digits and the digit count of whole numbers, without writing out all their digits.
+// It keeps the power of ten of the last number's first digit, so a next number of about the
+// same size (the next term of a sequence) costs time in proportion to its length.
+class LeadingDigits {
+public:
+    struct Shown {
+        std::string digits; // the first `count` digits of the size, or all of them
+        std::size_t length; // how many digits the size has
+    };
+    Shown of(const mpz_class& value, std::size_t count);
+
+private:
+    void moveTo(std::size_t exponent);
+
+    mpz_class power_ = 1; // 10^exponent_
+    std::size_t exponent_ = 0;
+};
 // Whether numberText shows the value without rounding.
 bool shownExactly(const mpq_class& value);
 
 // Results that cannot be exact (roots, angles, trigonometry) are worked out in extended
-// precision, so that all 15 digits shown are right.
+// precision, so that all 15 digits shown are right. A value beyond a long double's range
+// becomes an infinity; a fraction of two such numbers keeps its value.
 long double toLongDouble(const mpq_class& value);
 // The exact value of a binary floating-point number.
 mpq_class exactOfBinary(long double value);

@@ -3,6 +3,7 @@
 // of whole numbers of any size, with the Euclidean algorithm written out for the first two.
 
 #include "companion/box_reading.h"
+#include "companion/exact_number.h"
 #include "companion/tool_factories.h"
 #include "companion/tool_window.h"
 #include "core/concat.h"
@@ -14,6 +15,8 @@ namespace {
 using namespace layout;
 
 constexpr std::size_t kProblemsNamed = 5;
+constexpr std::size_t kStepsWritten = 100;
+constexpr std::size_t kDigitsInSteps = 40;
 
 class GcdLcmWindow : public ToolWindow {
 public:
@@ -41,10 +44,12 @@ private:
         std::vector<std::string> problems;
         const auto entries = listEntries(numbers_->text());
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            const std::string where = "第 " + std::to_string(i + 1) + " 项“" + entries[i] + "”";
-            const auto value = entryNumber(entries[i]);
+            const std::string where =
+                concat("第 ", std::to_string(i + 1), " 项“", quoted(entries[i]), "”");
+            const Reading reading = entryNumber(entries[i]);
+            const auto& value = reading.value;
             if (!value)
-                problems.push_back(where + "不是数");
+                problems.push_back(where + unreadableText(reading.why));
             else if (value->get_den() != 1)
                 problems.push_back(where + "不是整数");
             else if (*value <= 0)
@@ -70,28 +75,42 @@ private:
             mpz_gcd(gcd.get_mpz_t(), gcd.get_mpz_t(), values[i].get_mpz_t());
             mpz_lcm(lcm.get_mpz_t(), lcm.get_mpz_t(), values[i].get_mpz_t());
         }
-        gcd_->setText(gcd.get_str());
-        lcm_->setText(lcm.get_str());
+        gcd_->setText(numberText(gcd));
+        lcm_->setText(numberText(lcm));
         steps_->setText(euclidSteps(values[0], values[1]));
         tell("共 " + std::to_string(values.size()) + " 个数。" +
              (gcd == 1 ? "它们的最大公约数是 1，叫做互质。" : ""));
     }
 
-    // "a = q × b + r" for each division, the larger number divided first.
+    // "a = q × b + r" for each division, the larger number divided first. Numbers of hundreds
+    // of digits take thousands of divisions: the first ones are written out, long numbers by
+    // their first digits.
     static std::string euclidSteps(mpz_class a, mpz_class b) {
         if (a < b)
             swap(a, b);
-        const std::string pair = concat("(", a.get_str(), ", ", b.get_str(), ")");
+        LeadingDigits leading;
+        const auto shown = [&leading](const mpz_class& n) {
+            if (mpz_sizeinbase(n.get_mpz_t(), 10) <= kDigitsInSteps)
+                return n.get_str();
+            const auto first = leading.of(n, kDigitsInSteps / 2);
+            return concat(first.digits, "…（", std::to_string(first.length), " 位）");
+        };
+        mpz_class gcd;
+        mpz_gcd(gcd.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+        const std::string pair = concat("(", shown(a), ", ", shown(b), ")");
         std::string text;
-        while (b != 0) {
+        for (std::size_t written = 0; b != 0; ++written) {
+            if (written == kStepsWritten) {
+                text += "……（后面的步骤从略）\n";
+                break;
+            }
             const mpz_class q = a / b;
             const mpz_class r = a % b;
-            text += a.get_str() + " = " + q.get_str() + " × " + b.get_str() + " + " + r.get_str() +
-                    "\n";
+            text += concat(shown(a), " = ", shown(q), " × ", shown(b), " + ", shown(r), "\n");
             a = b;
             b = r;
         }
-        return text + "余数是 0，最后的除数 " + a.get_str() + " 就是 " + pair + " 的最大公约数。";
+        return concat(text, "余数是 0，最后的除数 ", shown(gcd), " 就是 ", pair, " 的最大公约数。");
     }
 
     Control* numbers_;

@@ -16,7 +16,6 @@ namespace {
 using namespace layout;
 
 constexpr long kMostTerms = 1000;
-constexpr long kTermsPerStep = 100;
 const long double kGoldenRatio = (1 + std::sqrt(5.0L)) / 2;
 
 class GoldSeqWindow : public ToolWindow {
@@ -62,21 +61,20 @@ private:
         auto state = std::make_shared<Listing>();
         startWork(
             [state, count] {
-                for (long i = 0; i < kTermsPerStep && state->done < count; ++i) {
-                    if (state->done > 0) {
-                        const mpz_class next = state->previous + state->current;
-                        state->previous = state->current;
-                        state->current = next;
-                    }
-                    ++state->done;
-                    const std::string k = std::to_string(state->done);
-                    state->text += "F(" + k + ") = " + state->current.get_str();
-                    if (state->done > 1)
-                        state->text +=
-                            "\tF(" + k + ")/F(" + std::to_string(state->done - 1) + ") " +
-                            relationText(valueText(mpq_class(state->current, state->previous)));
-                    state->text += "\n";
+                // One term a piece.
+                if (state->done > 0) {
+                    const mpz_class next = state->previous + state->current;
+                    state->previous = state->current;
+                    state->current = next;
                 }
+                ++state->done;
+                const std::string k = std::to_string(state->done);
+                state->text += "F(" + k + ") = " + state->current.get_str();
+                if (state->done > 1)
+                    state->text +=
+                        "\tF(" + k + ")/F(" + std::to_string(state->done - 1) + ") " +
+                        relationText(valueText(mpq_class(state->current, state->previous)));
+                state->text += "\n";
                 return static_cast<double>(state->done) / static_cast<double>(count);
             },
             [this, state, count] { show(*state, count); });

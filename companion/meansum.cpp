@@ -6,6 +6,7 @@
 #include "companion/exact_number.h"
 #include "companion/tool_factories.h"
 #include "companion/tool_window.h"
+#include "core/concat.h"
 #include "ui/layout.h"
 
 #include <algorithm>
@@ -50,21 +51,33 @@ private:
             box->setText("");
         tell("");
         std::vector<mpq_class> values;
-        std::vector<std::string> problems;
+        // The entries that are no number, grouped by why.
+        std::vector<std::string> problems[3];
         const auto entries = listEntries(numbers_->text());
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (auto value = entryNumber(entries[i]))
-                values.push_back(std::move(*value));
+            Reading reading = entryNumber(entries[i]);
+            if (reading.value)
+                values.push_back(std::move(*reading.value));
             else
-                problems.push_back("第 " + std::to_string(i + 1) + " 项“" + entries[i] + "”");
+                problems[static_cast<int>(reading.why)].push_back(
+                    concat("第 ", std::to_string(i + 1), " 项“", quoted(entries[i]), "”"));
         }
-        if (!problems.empty()) {
-            std::string text;
-            for (std::size_t i = 0; i < problems.size() && i < kProblemsNamed; ++i)
-                text += (i ? "、" : "") + problems[i];
-            if (problems.size() > kProblemsNamed)
-                text += "等 " + std::to_string(problems.size()) + " 项";
-            refuse(text + "不是数，没有算进去。请改正后再算。");
+        std::string text;
+        for (Unreadable why :
+             {Unreadable::NotANumber, Unreadable::TooLarge, Unreadable::TooSmall}) {
+            const auto& named = problems[static_cast<int>(why)];
+            if (named.empty())
+                continue;
+            if (!text.empty())
+                text += "；";
+            for (std::size_t i = 0; i < named.size() && i < kProblemsNamed; ++i)
+                text += (i ? "、" : "") + named[i];
+            if (named.size() > kProblemsNamed)
+                text += concat("等 ", std::to_string(named.size()), " 项");
+            text += unreadableText(why);
+        }
+        if (!text.empty()) {
+            refuse(text + "，没有算进去。请改正后再算。");
             return;
         }
         if (values.empty()) {

@@ -20,7 +20,6 @@ namespace {
 using namespace layout;
 
 constexpr long kLargestLimit = 100000;
-constexpr long kGeneratorsPerStep = 20;
 constexpr std::size_t kListed = 10000;
 
 struct Triple {
@@ -36,8 +35,9 @@ struct Search {
 
     long lastM() const { return static_cast<long>(std::sqrt(static_cast<double>(limit))); }
 
+    // One generator m a piece.
     double step() {
-        for (long i = 0; i < kGeneratorsPerStep && m <= lastM(); ++i, ++m) {
+        if (m <= lastM()) {
             for (long n = 1; n < m && m * m + n * n <= limit; ++n) {
                 if ((m - n) % 2 == 0 || std::gcd(m, n) != 1)
                     continue;
@@ -47,6 +47,7 @@ struct Search {
                 for (long k = 1; k * c <= limit && (k == 1 || !primitiveOnly); ++k)
                     found.push_back({k * a, k * b, k * c, k});
             }
+            ++m;
         }
         return m > lastM() ? 1.0 : static_cast<double>(m - 2) / static_cast<double>(lastM() - 1);
     }

@@ -16,7 +16,8 @@ using namespace layout;
 constexpr std::uint64_t kLargestEnd = 1'000'000'000;
 constexpr std::uint64_t kWidestRange = 10'000'000;
 constexpr std::uint64_t kLargestNumber = 1'000'000'000'000'000'000;
-constexpr std::uint64_t kSegment = 500'000;
+// A piece of the sieve: well under a millisecond.
+constexpr std::uint64_t kSegment = 65'536;
 constexpr std::size_t kListed = 10000;
 
 std::string factorisationText(std::uint64_t n) {

@@ -6,6 +6,7 @@
 #include "companion/exact_number.h"
 #include "companion/tool_factories.h"
 #include "companion/tool_window.h"
+#include "core/concat.h"
 #include "ui/layout.h"
 
 #include <memory>
@@ -17,25 +18,23 @@ namespace {
 using namespace layout;
 
 constexpr long kMostTerms = 10000;
-constexpr long kTermsPerStep = 500;
-// Longer terms are shortened in the list; the n-th term and the sum stay whole.
+// Longer terms are shortened in the list to their first digits and their digit count.
 constexpr std::size_t kListedDigits = 60;
+constexpr std::size_t kListedLeadingDigits = 24;
 // Fractions up to about 1200 digits stay exact in the list.
 constexpr std::size_t kExactLimbs = 64;
 constexpr mp_bitcnt_t kRoundedBits = 256;
 
-// A value as it stands in a formula: negative ones in brackets.
+// A value as it stands in a formula, short enough for the formula's one line: long ones in 15
+// significant digits (1E+100 stays exact), negative ones and exponent forms in brackets.
 std::string operand(const mpq_class& value) {
-    const std::string text = valueText(value);
-    return value < 0 ? "(" + text + ")" : text;
-}
-
-std::string listedText(const mpq_class& value) {
+    constexpr std::size_t kLongest = 24;
     std::string text = valueText(value);
-    if (text.size() <= kListedDigits)
-        return text;
-    const std::size_t digits = text.size() - (value < 0 ? 1 : 0);
-    return text.substr(0, 24) + "…（共 " + std::to_string(digits) + " 位）";
+    if (text.size() > kLongest) {
+        const std::string rounded = roundedText(value);
+        text = exactDecimal(rounded) == value ? rounded : "≈" + rounded;
+    }
+    return value < 0 || text.find('E') != std::string::npos ? concat("(", text, ")") : text;
 }
 
 mpq_class power(const mpq_class& base, unsigned long exponent) {
@@ -46,6 +45,58 @@ mpq_class power(const mpq_class& base, unsigned long exponent) {
     result.canonicalize();
     return result;
 }
+
+// The terms one after another, one term a piece. Fractions whose digits grow with every term (a
+// ratio such as 1.0001) are carried on in 256-bit floating point once they get long: their list
+// entries are rounded anyway, and exact arithmetic on them would slow each piece down more and
+// more. Long whole terms are listed by their first digits, found without writing out all the
+// digits: that took longer and longer as the terms grew (a ratio of 1E+100 gives a term of a
+// million digits).
+struct Listing {
+    mpq_class term;
+    std::optional<mpf_class> rounded;
+    mpq_class step;
+    bool byRatio = false;
+    long count = 0;
+    long done = 0;
+    bool nthShown = false;
+    bool sumShown = false;
+    std::string text;
+    LeadingDigits leading;
+
+    double next() {
+        if (done > 0)
+            advance();
+        ++done;
+        text += concat("a(", std::to_string(done), ") = ", shown(), "\n");
+        return static_cast<double>(done) / static_cast<double>(count);
+    }
+
+    std::string shown() {
+        if (rounded)
+            return concat("≈", roundedText(*rounded));
+        if (term.get_den() != 1 || mpz_sizeinbase(term.get_num_mpz_t(), 10) < kListedDigits)
+            return valueText(term);
+        const auto first = leading.of(term.get_num(), kListedLeadingDigits);
+        const char* sign = term < 0 ? "-" : "";
+        if (first.length + (term < 0 ? 1 : 0) <= kListedDigits)
+            return term.get_str();
+        return concat(sign, first.digits, "…（共 ", std::to_string(first.length), " 位）");
+    }
+
+    void advance() {
+        if (rounded) {
+            *rounded *= mpf_class(step, kRoundedBits);
+        } else if (byRatio) {
+            term *= step;
+            const auto limbs = mpz_size(term.get_num_mpz_t()) + mpz_size(term.get_den_mpz_t());
+            if (term.get_den() != 1 && limbs > kExactLimbs)
+                rounded.emplace(term, kRoundedBits);
+        } else {
+            term += step;
+        }
+    }
+};
 
 class TermViewWindow : public ToolWindow {
 public:
@@ -120,85 +171,64 @@ private:
         state->count = n->get_si();
         state->step = *step;
         state->byRatio = geometric();
-        startWork([state] { return state->next(); },
-                  [this, state] {
-                      state->text.pop_back();
-                      terms_->setText(state->text);
-                  });
+        // The n-th term and the sum first, each a piece of its own: with a large ratio each is
+        // a number of up to a million digits.
+        startWork(
+            [this, state, a1 = *a1, step = *step] {
+                const double share =
+                    static_cast<double>(state->done + 1) / static_cast<double>(state->count + 2);
+                if (!state->nthShown) {
+                    nth_->setText(valueText(nthTerm(a1, step, state->count)));
+                    state->nthShown = true;
+                    return share;
+                }
+                if (!state->sumShown) {
+                    sum_->setText(valueText(sumOfTerms(a1, step, state->count)));
+                    state->sumShown = true;
+                    return share;
+                }
+                return state->next();
+            },
+            [this, state] {
+                state->text.pop_back();
+                terms_->setText(state->text);
+            });
+    }
+
+    mpq_class nthTerm(const mpq_class& a1, const mpq_class& step, long n) const {
+        if (geometric())
+            return a1 * power(step, static_cast<unsigned long>(n - 1));
+        return a1 + (n - 1) * step;
+    }
+
+    mpq_class sumOfTerms(const mpq_class& a1, const mpq_class& step, long n) const {
+        if (!geometric())
+            return n * (a1 + nthTerm(a1, step, n)) / 2;
+        if (step == 1)
+            return a1 * n;
+        return a1 * (1 - power(step, static_cast<unsigned long>(n))) / (1 - step);
     }
 
     void showFormulas(const mpq_class& a1, const mpq_class& step, long n) {
         const std::string nText = std::to_string(n);
         const std::string first = operand(a1);
         const std::string by = operand(step);
-        mpq_class nth, sum;
         if (geometric()) {
-            nth = a1 * power(step, static_cast<unsigned long>(n - 1));
-            nthTitle_->setText("第 n 项 a(n) = a(1)·q^(n − 1) = " + first + " × " + by + "^(" +
-                               nText + " − 1)");
-            if (step == 1) {
-                sum = a1 * n;
-                sumTitle_->setText("前 n 项和（q = 1）S(n) = n·a(1) = " + nText + " × " + first);
-            } else {
-                sum = a1 * (1 - power(step, static_cast<unsigned long>(n))) / (1 - step);
-                sumTitle_->setText("前 n 项和 S(n) = a(1)·(1 − q^n)/(1 − q) = " + first +
-                                   " × (1 − " + by + "^" + nText + ")/(1 − " + by + ")");
-            }
+            nthTitle_->setText(
+                concat("第 n 项 a(n) = a(1)·q^(n − 1) = ", first, " × ", by, "^(", nText, " − 1)"));
+            if (step == 1)
+                sumTitle_->setText(
+                    concat("前 n 项和（q = 1）S(n) = n·a(1) = ", nText, " × ", first));
+            else
+                sumTitle_->setText(concat("前 n 项和 S(n) = a(1)·(1 − q^n)/(1 − q) = ", first,
+                                          " × (1 − ", by, "^", nText, ")/(1 − ", by, ")"));
         } else {
-            nth = a1 + (n - 1) * step;
-            sum = n * (a1 + nth) / 2;
-            nthTitle_->setText("第 n 项 a(n) = a(1) + (n − 1)·d = " + first + " + (" + nText +
-                               " − 1) × " + by);
-            sumTitle_->setText("前 n 项和 S(n) = n·(a(1) + a(n))/2 = " + nText + " × (" + first +
-                               " + " + operand(nth) + ")/2");
+            nthTitle_->setText(
+                concat("第 n 项 a(n) = a(1) + (n − 1)·d = ", first, " + (", nText, " − 1) × ", by));
+            sumTitle_->setText(concat("前 n 项和 S(n) = n·(a(1) + a(n))/2 = ", nText, " × (", first,
+                                      " + ", operand(nthTerm(a1, step, n)), ")/2"));
         }
-        nth_->setText(valueText(nth));
-        sum_->setText(valueText(sum));
     }
-
-    // The terms one after another. Fractions whose digits grow with every term (a ratio such as
-    // 1.0001) are carried on in 256-bit floating point once they get long: their list entries
-    // are rounded anyway, and exact arithmetic on them would slow each step down more and more.
-    struct Listing {
-        mpq_class term;
-        std::optional<mpf_class> rounded;
-        mpq_class step;
-        bool byRatio = false;
-        long count = 0;
-        long done = 0;
-        std::string text;
-
-        double next() {
-            for (long i = 0; i < kTermsPerStep && done < count; ++i) {
-                if (done > 0)
-                    advance();
-                ++done;
-                std::string shown;
-                if (rounded) {
-                    mpq_class value;
-                    mpq_set_f(value.get_mpq_t(), rounded->get_mpf_t());
-                    shown = "≈" + roundedText(value);
-                } else {
-                    shown = listedText(term);
-                }
-                text += "a(" + std::to_string(done) + ") = " + shown + "\n";
-            }
-            return static_cast<double>(done) / static_cast<double>(count);
-        }
-
-        void advance() {
-            if (rounded) {
-                *rounded *= mpf_class(step, kRoundedBits);
-            } else if (byRatio) {
-                term *= step;
-                const auto limbs = mpz_size(term.get_num_mpz_t()) + mpz_size(term.get_den_mpz_t());
-                if (term.get_den() != 1 && limbs > kExactLimbs)
-                    rounded.emplace(term, kRoundedBits);
-            } else {
-                term += step;
-            }
-        }
-    };
 
     ChoiceRow kind_;
     Control* first_;

@@ -3,10 +3,12 @@
 
 #include "companion/box_reading.h"
 #include "companion/companion_tools.h"
+#include "core/concat.h"
 #include "ui/desktop.h"
 #include "ui/layout.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace shuhai::companion {
@@ -68,6 +70,11 @@ ToolWindow::ToolWindow(Desktop& desktop, std::string_view program, int width, in
 
     workTimer_ = &addTimer("work", 1);
     workTimer_->onTick = [this] { workTick(); };
+    clock_ = [] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
 }
 
 void ToolWindow::showAbout() {
@@ -120,10 +127,12 @@ void ToolWindow::enterPresses(const std::vector<Control*>& boxes, Control& butto
 }
 
 std::optional<mpq_class> ToolWindow::numberIn(const Control& box) {
-    auto value = boxNumber(box.text());
-    if (!value)
-        refuse("请在“" + box.accessibleName() + "”里填一个数。");
-    return value;
+    Reading reading = boxNumber(box.text());
+    if (!reading.value && reading.why == Unreadable::NotANumber)
+        refuse(concat("请在“", box.accessibleName(), "”里填一个数。"));
+    else if (!reading.value)
+        refuse(concat("“", box.accessibleName(), "”里的数", unreadableText(reading.why), "。"));
+    return std::move(reading.value);
 }
 
 std::optional<mpz_class> ToolWindow::wholeIn(const Control& box, const mpz_class& least,
@@ -133,7 +142,7 @@ std::optional<mpz_class> ToolWindow::wholeIn(const Control& box, const mpz_class
         return std::nullopt;
     const std::string& name = box.accessibleName();
     if (value->get_den() != 1) {
-        refuse("“" + name + "”要填整数，" + box.text() + " 不是整数。");
+        refuse(concat("“", name, "”要填整数，", quoted(box.text()), " 不是整数。"));
         return std::nullopt;
     }
     if (*value < least) {
@@ -169,7 +178,13 @@ void ToolWindow::startWork(std::function<double()> step, std::function<void()> f
 void ToolWindow::workTick() {
     if (!step_)
         return;
-    const double share = step_();
+    // Pieces until the slice is used up: a count of pieces would take a moment for small ones
+    // and hold the window for seconds when each has grown large.
+    const std::int64_t start = clock_();
+    double share = 0;
+    do
+        share = step_();
+    while (share < 1 && clock_() - start < kSliceMicroseconds);
     showProgress(share);
     if (share < 1)
         return;

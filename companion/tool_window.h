@@ -2,11 +2,12 @@
 #pragma once
 // The frame every companion tool shares: a small window titled with the tool's caption, a
 // "文件" menu with 关于 (F1) and 退出 (Esc), a "关于" line at the bottom, a message row for
-// answers in words, and long work done in timer-driven steps with a progress bar and a cancel
-// button.
+// answers in words, and long work done in timer-driven slices of bounded time with a progress
+// bar and a cancel button.
 
 #include "ui/form.h"
 
+#include <cstdint>
 #include <functional>
 #include <gmpxx.h>
 #include <optional>
@@ -22,6 +23,14 @@ public:
     // The window is named after the tool's program; its content fills the top contentHeight
     // pixels, the frame's rows come below.
     ToolWindow(Desktop& desktop, std::string_view program, int width, int contentHeight);
+
+    // The clock that bounds each slice of long work, in microseconds; a steady clock unless a
+    // test sets its own.
+    using WorkClock = std::function<std::int64_t()>;
+    void setWorkClock(WorkClock clock) { clock_ = std::move(clock); }
+    // A slice of long work ends once this much time has passed, so that 取消 and repainting
+    // are answered well within a tenth of a second.
+    static constexpr std::int64_t kSliceMicroseconds = 30'000;
 
 protected:
     // Words for the learner in the message row: a refusal in red, a remark in dark blue.
@@ -43,9 +52,10 @@ protected:
     std::optional<mpz_class> wholeIn(const Control& box, const mpz_class& least,
                                      const mpz_class& most);
 
-    // Starts long work: each tick of the work timer runs `step` once, which does a bounded
-    // piece and returns the share done so far; at 1 the work ends and `finish` runs. Meanwhile
-    // the progress bar replaces the message row and every box and button but 取消 is disabled.
+    // Starts long work: each tick of the work timer runs `step` again and again for a slice of
+    // kSliceMicroseconds; each call does one small piece (a few milliseconds at most) and
+    // returns the share done so far; at 1 the work ends and `finish` runs. Meanwhile the
+    // progress bar replaces the message row and every box and button but 取消 is disabled.
     void startWork(std::function<double()> step, std::function<void()> finish);
     bool working() const { return static_cast<bool>(step_); }
 
@@ -63,6 +73,7 @@ private:
     Control* percent_ = nullptr;
     Control* cancel_ = nullptr;
     Timer* workTimer_ = nullptr;
+    WorkClock clock_;
     std::function<double()> step_;
     std::function<void()> finish_;
     std::vector<std::pair<Control*, bool>> pausedControls_;

@@ -3,9 +3,11 @@
 // A companion tool opened on the test desktop, with helpers to fill its boxes and read it.
 
 #include "companion/companion_tools.h"
+#include "companion/tool_window.h"
 #include "ui/testing/test_desktop.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -22,6 +24,8 @@ struct CompanionFixture : ::testing::Test {
     Form& open(const char* program) {
         form = desktop.start(program);
         EXPECT_NE(form, nullptr) << program;
+        if (auto* tool = dynamic_cast<ToolWindow*>(form))
+            tool->setWorkClock([this] { return workTime += pieceMicroseconds; });
         return *form;
     }
     // Types each text into its box, then clicks the button.
@@ -49,6 +53,9 @@ struct CompanionFixture : ::testing::Test {
 
     testing::TestDesktop desktop;
     Form* form = nullptr;
+    // The clock of long work: each reading moves it on as if every piece of work took this long.
+    std::int64_t pieceMicroseconds = 1000;
+    std::int64_t workTime = 0;
 };
 
 } // namespace shuhai::companion

@@ -5,6 +5,7 @@
 
 #include "companion/companion_tools.h"
 #include "companion/run_tool.h"
+#include "companion/tool_window.h"
 #include "ui/form.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_desktop.h"
@@ -222,6 +223,9 @@ TEST_F(CompanionWindowTest, LongAnswersInWordsFitTheMessageRow) {
 
 TEST_F(CompanionWindowTest, TheProgressRowFitsWhileWorkRuns) {
     Form* form = desktop.open("sieve");
+    // A clock on which every piece of the work takes 10 ms: three pieces a slice.
+    std::int64_t now = 0;
+    dynamic_cast<ToolWindow&>(*form).setWorkClock([&now] { return now += 10'000; });
     enter(*form, {{"from", "0"}, {"to", "10000000"}}, "findPrimes");
     Timer& work = form->timer("work");
     for (int i = 0; i < 8; ++i)

@@ -11,7 +11,7 @@ struct MeanSumTest : CompanionFixture {
 TEST_F(MeanSumTest, AllMeasuresOfAList) {
     struct Case {
         const char* list;
-        const char* measures[9]; // count, sum, mean, median, least, most, range, σ, s
+        std::string measures[9]; // count, sum, mean, median, least, most, range, σ, s
     };
     const Case cases[] = {
         {"1 2 3 4",
@@ -23,6 +23,10 @@ TEST_F(MeanSumTest, AllMeasuresOfAList) {
          {"3", "12345678901234567888", "≈4.11522630041152E+18", "1", "-3", "12345678901234567890",
           "12345678901234567893", "≈5.81980884627643E+18", "≈7.12778103695646E+18"}},
         {"5", {"1", "5", "5", "5", "5", "5", "0", "0", "只有一个数，无从求起"}},
+        {"1e3000 1",
+         {"2", "1" + std::string(2999, '0') + "1", "≈5E+2999", "≈5E+2999", "1",
+          "1" + std::string(3000, '0'), std::string(3000, '9'), "≈5E+2999",
+          "≈7.07106781186548E+2999"}},
         {"1，2、3；4",
          {"4", "10", "2.5", "2.5", "1", "4", "3", "≈1.11803398874989", "≈1.29099444873581"}},
     };
@@ -46,6 +50,9 @@ TEST_F(MeanSumTest, EntriesThatAreNotNumbersAreListedBackNotDropped) {
         {"1 2.3.4 1e 5", "第 2 项“2.3.4”、第 3 项“1e”不是数，没有算进去。请改正后再算。"},
         {"a b c d e f g", "第 1 项“a”、第 2 项“b”、第 3 项“c”、第 4 项“d”、第 5 项“e”等 7 项"
                           "不是数，没有算进去。请改正后再算。"},
+        {"1 1e100000 x 1e-100001 -1E+100000",
+         "第 3 项“x”不是数；第 2 项“1e100000”、第 5 项“-1E+100000”太大了：不能达到 10^100000；"
+         "第 4 项“1e-100001”太小了：不是 0 的数不能小于 10^-100000，没有算进去。请改正后再算。"},
         {"", "请先输入一些数。"},
         {" \n ,, ", "请先输入一些数。"},
     };

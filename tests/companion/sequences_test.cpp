@@ -84,6 +84,35 @@ TEST_F(SequencesTest, GreatestCommonDivisorAndLeastCommonMultipleOfAList) {
                              "余数是 0，最后的除数 6 就是 (18, 12) 的最大公约数。");
 }
 
+TEST_F(SequencesTest, WholeNumbersOfAnyLengthAreReadExactly) {
+    open("gcdlcm");
+    const std::string digits309 = "1" + std::string(308, '0');
+    enter({{"numbers", digits309 + " 1e400 2e399"}}, "compute");
+    EXPECT_EQ(message(), "共 3 个数。");
+    EXPECT_EQ(text("gcd"), digits309);
+    EXPECT_EQ(text("lcm"), "1" + std::string(400, '0'));
+    // Two neighbouring Fibonacci numbers of 418 digits take 2000 divisions: the first hundred
+    // are written out, the numbers by their first digits.
+    mpz_class larger = 1, smaller = 1;
+    for (int i = 0; i < 2000; ++i) {
+        larger += smaller;
+        swap(larger, smaller);
+    }
+    swap(larger, smaller);
+    const auto shortened = [](const mpz_class& n) {
+        const std::string all = n.get_str();
+        return all.substr(0, 20) + "…（" + std::to_string(all.size()) + " 位）";
+    };
+    enter({{"numbers", smaller.get_str() + " " + larger.get_str()}}, "compute");
+    const auto steps = lines("steps");
+    ASSERT_EQ(steps.size(), 102u);
+    EXPECT_EQ(steps[0], shortened(larger) + " = 1 × " + shortened(smaller) + " + " +
+                            shortened(larger - smaller));
+    EXPECT_EQ(steps[100], "……（后面的步骤从略）");
+    EXPECT_EQ(steps[101], "余数是 0，最后的除数 1 就是 (" + shortened(larger) + ", " +
+                              shortened(smaller) + ") 的最大公约数。");
+}
+
 TEST_F(SequencesTest, EntriesThatAreNotPositiveWholeNumbersAreNamedBack) {
     struct Case {
         const char* list;
@@ -96,6 +125,9 @@ TEST_F(SequencesTest, EntriesThatAreNotPositiveWholeNumbersAreNamedBack) {
         {"1 a 2 b 3 c d e f g",
          "第 2 项“a”不是数；第 4 项“b”不是数；第 6 项“c”不是数；第 7 项“d”不是数；第 8 项“e”不是数"
          "；还有 2 项也不对。请改正后再算。"},
+        {"12 1e100000 1e-100001 x", "第 2 项“1e100000”太大了：不能达到 10^100000；第 3 "
+                                    "项“1e-100001”太小了：不是 0 的数不能小于 "
+                                    "10^-100000；第 4 项“x”不是数。请改正后再算。"},
         {"12", "请至少输入两个正整数。"},
         {"", "请至少输入两个正整数。"},
     };

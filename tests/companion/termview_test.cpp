@@ -57,6 +57,10 @@ TEST_F(TermViewTest, TheFormulaIsShownWithTheNumbersPutIn) {
     EXPECT_EQ(text("sumTitle"), "前 n 项和 S(n) = a(1)·(1 − q^n)/(1 − q) = 3 × (1 − 2^10)/(1 − 2)");
     EXPECT_EQ(lines("terms").size(), 10u);
     EXPECT_EQ(lines("terms").front(), "a(1) = 3");
+    // Long numbers stand in 15 digits, so that the formula keeps to its line.
+    generate(kGeometric, "12345678901234567890123456789", "1E+100", "3");
+    EXPECT_EQ(text("nthTitle"),
+              "第 n 项 a(n) = a(1)·q^(n − 1) = (≈1.23456789012346E+28) × (1E+100)^(3 − 1)");
 }
 
 TEST_F(TermViewTest, TenThousandDoublingsStayExactAndLongTermsAreShortenedInTheList) {
@@ -68,6 +72,17 @@ TEST_F(TermViewTest, TenThousandDoublingsStayExactAndLongTermsAreShortenedInTheL
     EXPECT_EQ(lines("terms").back(), "a(10000) = 997531558440379192441871…（共 3010 位）");
     generate(kGeometric, "1", "1.5", "10000");
     EXPECT_EQ(text("nth"), "≈5.45129014228285E+1760");
+}
+
+TEST_F(TermViewTest, TermsTooLongToShowShowTheirFirstDigitsTheirLengthAndTheirSize) {
+    const std::string fifty = "1" + std::string(49, '0');
+    generate(kGeometric, "1", "1E+100", "600");
+    EXPECT_EQ(text("nth"), fifty + "…（共 59901 位，≈1E+59900）");
+    EXPECT_EQ(text("sum"), fifty + "…（共 59901 位，≈1E+59900）");
+    EXPECT_EQ(lines("terms").back(), "a(600) = 100000000000000000000000…（共 59901 位）");
+    generate(kGeometric, "-3", "1e-100", "600");
+    EXPECT_EQ(text("nth"), "-3E-59900");
+    EXPECT_EQ(lines("terms").back(), "a(600) = ≈-3E-59900");
 }
 
 TEST_F(TermViewTest, SequencesThatCannotBeAreRefusedInWords) {
@@ -85,6 +100,7 @@ TEST_F(TermViewTest, SequencesThatCannotBeAreRefusedInWords) {
         {kArithmetic, "1", "2", "10001", "“项数 n”不能大于 10000。"},
         {kArithmetic, "1", "", "5", "请在“公差 d”里填一个数。"},
         {kGeometric, "1", "x", "5", "请在“公比 q”里填一个数。"},
+        {kGeometric, "1e100000", "2", "5", "“首项”里的数太大了：不能达到 10^100000。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
