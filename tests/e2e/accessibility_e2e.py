@@ -1,16 +1,50 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end through the accessibility interface a screen reader uses (AT-SPI): open the
-addition drill, take preset 1, start, read the question from the answer box's description,
-type the right answer, press Next and read the verdict from the remark box; then return, open
-the equation solver through the tools hub and solve one linear equation."""
+addition drill, choose its custom settings by the option 自定 and again by the menu entry
+设置(S) (each activation returns while its input boxes are up; the boxes are answered through
+AT-SPI too), start, read the question from the answer box's description, type the right answer,
+press Next and read the verdict from the remark box; then return, open the equation solver
+through the tools hub and solve one linear equation."""
 
 import re
 import sys
+import time
 
-from atspi_helpers import find, press, start_program, text_of, wait_for
+from atspi_helpers import find, press, start_program, text_of, walk, wait_for
 
 PROGRAM, WORK = sys.argv[1], sys.argv[2]
+
+
+def press_returns(node, what):
+    """Activates node the way a screen reader does; the call must come back at once, also when
+    the command opens a modal box (a client gives up after about 25 s)."""
+    began = time.monotonic()
+    try:
+        press(node)
+    except Exception as error:  # the client's call timed out
+        raise SystemExit(f"FAIL: activating {what} failed after "
+                         f"{time.monotonic() - began:.1f} s: {error}")
+    took = time.monotonic() - began
+    print(f"activating {what} returned in {took:.2f} s")
+    if took > 5:
+        raise SystemExit(f"FAIL: activating {what} took {took:.1f} s")
+
+
+def answer_box(app, title, answer):
+    """Types the answer into the input box of this title and presses its OK."""
+    box = wait_for(f"input box {title}", lambda: find(app, "dialog", title))
+    entry = next(node for node in walk(box) if node.getRoleName() == "text")
+    entry.queryEditableText().setTextContents(answer)
+    press(next(node for node in walk(box)
+               if node.getRoleName() == "push button" and node.name == "OK"))
+    wait_for(f"input box {title} closed", lambda: None if find(app, "dialog", title) else True)
+
+
+def custom(count):
+    """The custom settings' input boxes and their answers: a count of questions, sums of
+    numbers up to 100, 30 s a question, no extra questions for a mistake."""
+    return [("自定范围", "100"), ("自定题量", count), ("自定限定时间", "30"), ("自定惩罚", "0")]
 
 
 def main():
@@ -18,8 +52,22 @@ def main():
     try:
         program, app = start_program(PROGRAM, WORK)
         press(wait_for("button 加", lambda: find(app, "push button", "加")))
-        press(wait_for("option 加数≤100", lambda: find(app, "radio button", "加数≤100")))
         count = wait_for("count box", lambda: find(app, "text", "题数"))
+        # The custom settings by the option button, then by the menu entry: four input boxes
+        # each, then (from the menu) a message box.
+        press_returns(wait_for("option 自定", lambda: find(app, "radio button", "自定")),
+                      "the option 自定")
+        for title, answer in custom("5"):
+            answer_box(app, title, answer)
+        wait_for("count 5", lambda: True if text_of(count) == "5" else None)
+        press_returns(wait_for("menu entry 设置", lambda: find(app, "menu item", "设置(S)",
+                                                            showing=False)), "设置(S)")
+        for title, answer in custom("10"):
+            answer_box(app, title, answer)
+        done = wait_for("message box", lambda: find(app, "alert", "数海飞鹰"))
+        press(next(node for node in walk(done)
+                   if node.getRoleName() == "push button" and node.name == "OK"))
+        wait_for("message box closed", lambda: None if find(app, "alert", "数海飞鹰") else True)
         wait_for("count 10", lambda: True if text_of(count) == "10" else None)
         press(wait_for("Start", lambda: find(app, "push button", "Start")))
         answer = wait_for("answer box", lambda: find(app, "text", "答案"))
