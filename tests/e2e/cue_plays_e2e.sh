@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# End-to-end: a cue really reaches the sound server. A private PulseAudio with a null sink
-# records its monitor while the program starts and plays its greeting; the recording must not
-# be silent.
+# End-to-end: cues really reach the sound server, every time. A private PulseAudio with a null
+# sink records its monitor while the program greets and a learner answers a drill of many
+# questions right through AT-SPI (cue_drill_e2e.py); every right answer must be heard.
+#     cue_plays_e2e.sh PROGRAM [QUESTIONS]
 set -euo pipefail
 program=$(readlink -f "$1")
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/xvfb.sh"
+export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
@@ -46,19 +48,7 @@ pacat --device=nullsink /dev/zero >"$work/keeper.log" 2>&1 &
 pids+=($!)
 sink_running() { pactl list short sinks | grep -q 'nullsink.*RUNNING'; }
 poll 300 sink_running || fail "null sink not running"
-parec --device=nullsink.monitor --format=s16le --rate=22050 --channels=1 >"$work/rec.raw" &
-pids+=($!)
 
 start_xvfb
-printf '"2.71828"\r\n' >"$work/Kestrel.SWC"
-launch '数海飞鹰 增强版' "$work" "$program" >/dev/null || fail "no main panel"
-pids+=("$APP_PID")
-
-loud() {
-    local rms
-    rms=$(sox -t raw -e signed -b 16 -r 22050 -c 1 "$work/rec.raw" -n stat 2>&1 |
-        awk '/RMS +amplitude/ {print $3}')
-    awk -v r="${rms:-0}" 'BEGIN { exit !(r > 0.001) }'
-}
-poll 600 loud || fail "the greeting cue was not heard"
-echo "e2e: the greeting cue reached the sound server"
+dbus-run-session -- /usr/bin/python3 "$here/cue_drill_e2e.py" "$program" "$work" ${2:+"$2"} ||
+    fail "the cues of a drill were not all heard"

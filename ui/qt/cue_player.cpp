@@ -10,24 +10,44 @@
 
 namespace shuhai::qt {
 
+namespace {
+
+// Stops an effect and deletes it once Qt has left its audio callbacks.
+void retire(QSoundEffect* effect) {
+    effect->stop();
+    effect->deleteLater();
+}
+
+} // namespace
+
 CuePlayer::CuePlayer(QObject* parent) : QObject(parent) {}
 
-QSoundEffect* CuePlayer::effect(const QString& file) {
-    auto it = effects_.find(file);
-    if (it != effects_.end())
-        return it->second;
+void CuePlayer::load(const QString& file) {
+    if (loaded_.contains(file))
+        return;
     auto* e = new QSoundEffect(this);
     e->setSource(QUrl::fromLocalFile(file));
-    effects_.emplace(file, e);
-    return e;
+    loaded_.emplace(file, e);
 }
 
 void CuePlayer::start(const QString& file) {
-    QSoundEffect* next = effect(file);
-    if (playing_ && playing_ != next)
-        playing_->stop();
-    playing_ = next;
-    next->play();
+    load(file);
+    if (playing_)
+        retire(playing_);
+    auto* e = new QSoundEffect(this);
+    // A finished or unplayable effect goes at once; one that never starts (no sound server)
+    // goes when the next cue replaces it.
+    connect(e, &QSoundEffect::playingChanged, this, [e] {
+        if (!e->isPlaying())
+            e->deleteLater();
+    });
+    connect(e, &QSoundEffect::statusChanged, this, [e] {
+        if (e->status() == QSoundEffect::Error)
+            e->deleteLater();
+    });
+    e->setSource(QUrl::fromLocalFile(file)); // the sample comes from the cache
+    e->play();
+    playing_ = e;
 }
 
 void CuePlayer::play(std::string_view path) {
@@ -49,7 +69,7 @@ void CuePlayer::preload() {
     if (!folder.isEmpty()) {
         const QDir dir = QFileInfo(folder).dir();
         for (const QString& name : dir.entryList({QStringLiteral("*.wav")}, QDir::Files))
-            effect(dir.filePath(name));
+            load(dir.filePath(name));
     }
     if (!waiting_.isEmpty())
         start(waiting_);

@@ -4,6 +4,7 @@
 // still playing, and a missing file or a machine without sound is silent.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <map>
@@ -22,11 +23,15 @@ public:
     void preload();
 
 private:
-    QSoundEffect* effect(const QString& file);
+    void load(const QString& file);
     void start(const QString& file);
 
-    std::map<QString, QSoundEffect*> effects_;
-    QSoundEffect* playing_ = nullptr;
+    // One effect per cue that is never played: it keeps the decoded sample in Qt's cache.
+    std::map<QString, QSoundEffect*> loaded_;
+    // Every play gets an effect of its own. Qt 6.4 sizes the audio stream of a replayed effect
+    // from the buffer it was granted the time before, which shrinks on every play until the
+    // stream no longer starts; a fresh effect asks afresh.
+    QPointer<QSoundEffect> playing_;
     QString waiting_;
     bool ready_ = false;
 };
