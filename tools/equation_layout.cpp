@@ -22,8 +22,9 @@ constexpr int kCheckLeft = 570;
 constexpr Rgb kDarkBlue{0, 0, 128};
 // The boxes left empty for a system in two variables.
 constexpr Rgb kSpareBox{200, 200, 200};
-constexpr Font kHeading{10, true};
-constexpr Font kExponent{7, false};
+// A Font holds strings, which clang 14 cannot make constexpr.
+const Font kHeading{10, true};
+const Font kExponent{7, false};
 
 // The system's boxes as a screen reader names them: 方程组1a … 方程组3d.
 std::string spokenName(std::size_t row, std::size_t column) {
