@@ -245,6 +245,7 @@ TEST_F(CompanionWindowTest, EscapeInABoxEndsTheTool) {
     box->setFocus();
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(box, &escape);
+    QApplication::processEvents(); // a menu command runs once the event loop is back
     EXPECT_TRUE(desktop.ended());
 }
 
