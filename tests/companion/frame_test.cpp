@@ -3,6 +3,7 @@
 
 #include "companion/box_reading.h"
 #include "companion/exact_number.h"
+#include "core/concat.h"
 #include "tests/companion/companion_fixture.h"
 
 #include <string>
@@ -155,7 +156,7 @@ void expectReadings(Reading (*read)(std::string_view), const std::vector<Reading
     }
 }
 
-const std::string k309Digits = "1" + std::string(308, '0') + "7";
+const std::string k309Digits = concat("1", std::string(308, '0'), "7");
 
 TEST(BoxReading, ABoxIsReadLenientlyAndExactlyBeyondADoublesRange) {
     expectReadings(boxNumber, {
@@ -218,11 +219,11 @@ TEST(BoxReading, AListSplitsAtEverySeparatorAndTakesEntriesWholeAndExactly) {
 TEST(NumberText, LongWholeNumbersShowTheirFirstDigitsTheirLengthAndTheirSize) {
     mpz_class limit;
     mpz_ui_pow_ui(limit.get_mpz_t(), 10, kLongestWholeShown);
-    const std::string fifty = "1" + std::string(49, '0');
+    const std::string fifty = concat("1", std::string(49, '0'));
     EXPECT_EQ(numberText(mpq_class(limit - 1)), std::string(kLongestWholeShown, '9'));
     EXPECT_EQ(numberText(mpq_class(limit)), fifty + "…（共 50001 位，≈1E+50000）");
     EXPECT_EQ(numberText(mpq_class(-limit * 10 + 1)),
-              "-" + std::string(50, '9') + "…（共 50001 位，≈-1E+50001）");
+              concat("-", std::string(50, '9'), "…（共 50001 位，≈-1E+50001）"));
     EXPECT_EQ(numberText(mpq_class(limit * 30 / 7)),
               "42857142857142857142857142857142857142857142857142…（共 50001 位，"
               "≈4.28571428571429E+50000）");

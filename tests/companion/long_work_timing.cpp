@@ -7,6 +7,7 @@
 //   companion_long_work_timing [seconds allowed per job, default 300]
 
 #include "companion/companion_tools.h"
+#include "core/concat.h"
 #include "ui/testing/test_desktop.h"
 
 #include <chrono>
@@ -63,7 +64,7 @@ void measure(const Job& job, double allowedSeconds) {
     const bool finished = !form.control("cancel").visible();
     std::string what = job.program;
     for (const auto& [box, text] : job.boxes)
-        what += " " + std::string(box) + "=" + text;
+        what += shuhai::concat(" ", box, "=", text);
     std::printf("%-48s %s %7.0f ms (CPU %7.0f ms) %5d ticks, longest %7.1f ms (CPU %7.1f ms) %s\n",
                 what.c_str(), finished ? "finished in" : "stopped at ", msSince(start),
                 cpuMs() - startCpu, ticks, longest, longestCpu,
