@@ -4,8 +4,9 @@
 addition drill, choose its custom settings by the option 自定 and again by the menu entry
 设置(S) (each activation returns while its input boxes are up; the boxes are answered through
 AT-SPI too), start, read the question from the answer box's description, type the right answer,
-press Next and read the verdict from the remark box; then return, open the equation solver
-through the tools hub and solve one linear equation."""
+pause (the minimised window keeps its caption as its name) and continue, press Next and read
+the verdict from the remark box; then return, open the equation solver through the tools hub
+and solve one linear equation by the X= button described as 解一元一次方程."""
 
 import re
 import sys
@@ -73,6 +74,11 @@ def main():
         answer = wait_for("answer box", lambda: find(app, "text", "答案"))
         question = wait_for("question", lambda: answer.description or None)
         print("question read:", question)
+        # Paused, the drill window is minimised and keeps its caption as its name.
+        press(wait_for("menu entry 暂停", lambda: find(app, "menu item", "暂停(P)", showing=False)))
+        wait_for("the paused window by its name",
+                 lambda: find(app, "frame", "加法口算练习（暂停）", showing=False))
+        press(wait_for("menu entry 继续", lambda: find(app, "menu item", "继续(C)", showing=False)))
         a, b = map(int, re.fullmatch(r"(\d+) \+ (\d+) =", question).groups())
         answer.queryEditableText().setTextContents(str(a + b))
         press(wait_for("Next", lambda: find(app, "push button", "Next")))
@@ -88,7 +94,12 @@ def main():
         a = wait_for("box 一次方程a", lambda: find(app, "text", "一次方程a"))
         a.queryEditableText().setTextContents("2")
         find(app, "text", "一次方程b").queryEditableText().setTextContents("4")
-        press(wait_for("button X=", lambda: find(app, "push button", "X=")))
+        # The two "X=" buttons are told apart by their descriptions.
+        solve = {node.description: node for node in walk(app)
+                 if node.getRoleName() == "push button" and node.name == "X="}
+        if set(solve) != {"解一元一次方程", "解不完全三次方程"}:
+            raise SystemExit(f"FAIL: the X= buttons are described as {sorted(solve)}")
+        press(solve["解一元一次方程"])
         x = find(app, "text", "一次方程X")
         root = wait_for("the root", lambda: text_of(x) if text_of(x) != "0" else None)
         print("root of 2X + 4 = 0 read:", root)
