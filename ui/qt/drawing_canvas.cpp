@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/drawing_canvas.h"
 
-#include "program_icon.h"
 #include "ui/form.h"
 #include "ui/qt/control_widgets.h"
+#include "ui/qt/program_icon.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace shuhai::qt {
 
@@ -39,16 +38,8 @@ void DrawingCanvas::paintEvent(QPaintEvent*) {
         // the screen's pixel density.
         constexpr int kSmallIcon = 16;
         const qreal ratio = devicePixelRatioF();
-        if (icon_.isNull() || icon_.devicePixelRatio() != ratio) {
-            const int side = qRound(kSmallIcon * ratio);
-            QPixmap icon(side, side);
-            icon.fill(Qt::transparent);
-            QPainter iconPainter(&icon);
-            QSvgRenderer(QByteArray(kProgramIconSvg)).render(&iconPainter);
-            iconPainter.end();
-            icon.setDevicePixelRatio(ratio);
-            icon_ = icon;
-        }
+        if (icon_.isNull() || icon_.devicePixelRatio() != ratio)
+            icon_ = programIconPixmap(kSmallIcon, ratio);
         QPainter(this).drawPixmap(0, 0, icon_);
     }
     const auto& lines = form_.drawing().lines();

@@ -4,6 +4,7 @@
 #include "ui/form.h"
 #include "ui/qt/cue_player.h"
 #include "ui/qt/form_window.h"
+#include "ui/qt/program_icon.h"
 #include "ui/qt/resource_paths.h"
 
 #include <QApplication>
@@ -119,6 +120,8 @@ void QtDesktop::drain() {
 }
 
 void QtDesktop::firstWindowShown() {
+    // Drawn once the first window is up, so that drawing it never delays the first frame.
+    QApplication::setWindowIcon(programIcon());
     cues_->preload();
 }
 
