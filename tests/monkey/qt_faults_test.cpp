@@ -65,9 +65,8 @@ struct QtDesktopFaults : ::testing::Test {
 
     QTemporaryDir folder;
     QString before;
-    // The preference file and the tool programs are looked for in the scratch folder only.
-    qt::QtDesktop desktop{
-        {qt::ResourceFolders::standard().data, {folder.path()}, {folder.path()}, folder.path()}};
+    // Cues, the preference file and the tool programs are looked for in the scratch folder only.
+    qt::QtDesktop desktop{{{folder.path()}, {folder.path()}, {folder.path()}, folder.path()}};
 };
 
 TEST_F(QtDesktopFaults, ThePreferenceFileIsWrittenWholeOrNotAtAll) {

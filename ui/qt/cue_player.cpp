@@ -20,7 +20,8 @@ void retire(QSoundEffect* effect) {
 
 } // namespace
 
-CuePlayer::CuePlayer(QObject* parent) : QObject(parent) {}
+CuePlayer::CuePlayer(QStringList folders, QObject* parent)
+    : QObject(parent), folders_(std::move(folders)) {}
 
 void CuePlayer::load(const QString& file) {
     if (loaded_.contains(file))
@@ -51,7 +52,7 @@ void CuePlayer::start(const QString& file) {
 }
 
 void CuePlayer::play(std::string_view path) {
-    const QString file = findExisting(path);
+    const QString file = findIn(folders_, path);
     if (file.isEmpty())
         return;
     if (!ready_) {
@@ -65,7 +66,7 @@ void CuePlayer::preload() {
     if (ready_)
         return;
     ready_ = true;
-    const QString folder = findExisting("sound\\1.wav");
+    const QString folder = findIn(folders_, "sound\\1.wav");
     if (!folder.isEmpty()) {
         const QDir dir = QFileInfo(folder).dir();
         for (const QString& name : dir.entryList({QStringLiteral("*.wav")}, QDir::Files))

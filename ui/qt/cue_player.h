@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <string_view>
@@ -16,7 +17,8 @@ namespace shuhai::qt {
 
 class CuePlayer : public QObject {
 public:
-    explicit CuePlayer(QObject* parent = nullptr);
+    // Cues are looked for in these folders, in order.
+    explicit CuePlayer(QStringList folders, QObject* parent = nullptr);
     void play(std::string_view path);
     // Loads every cue in the sound folder, so that the first play of each starts at once.
     // Until then (the first window is not on screen yet), requests wait.
@@ -28,6 +30,7 @@ private:
 
     // One effect per cue that is never played: it keeps the decoded sample in Qt's cache.
     std::map<QString, QSoundEffect*> loaded_;
+    QStringList folders_;
     // Every play gets an effect of its own. Qt 6.4 sizes the audio stream of a replayed effect
     // from the buffer it was granted the time before, which shrinks on every play until the
     // stream no longer starts; a fresh effect asks afresh.

@@ -60,7 +60,7 @@ bool startDetached(const QString& program, const QString& workingDirectory) {
 QtDesktop::QtDesktop(ResourceFolders folders)
     : folders_(std::move(folders)),
       random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())),
-      cues_(std::make_unique<CuePlayer>()) {}
+      cues_(std::make_unique<CuePlayer>(folders_.data)) {}
 
 QtDesktop::~QtDesktop() {
     quit();

@@ -41,10 +41,6 @@ QString findIn(const QStringList& folders, std::string_view path) {
     return {};
 }
 
-QString findExisting(std::string_view path) {
-    return findIn(ResourceFolders::standard().data, path);
-}
-
 QStringList findPrograms(const QStringList& folders, std::string_view path) {
     QStringList found;
     const QString asWritten = findIn(folders, path);

@@ -33,8 +33,6 @@ QString nativeRelative(std::string_view path);
 // The first existing file for the path in the folders (an absolute path as it stands), or an
 // empty string.
 QString findIn(const QStringList& folders, std::string_view path);
-// The first existing cue or data file, in the standard data folders.
-QString findExisting(std::string_view path);
 // The existing files a program's relative path may name in the folders: the path as written,
 // and where programs carry no ".exe" also the same name without it.
 QStringList findPrograms(const QStringList& folders, std::string_view path);
