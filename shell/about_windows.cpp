@@ -11,9 +11,9 @@ std::unique_ptr<Form> textWindow(Desktop& desktop, const char* name, const char*
                                  const char* text) {
     auto form = std::make_unique<Form>(desktop, name);
     form->setCaption(caption);
-    form->setSize(440, 300);
+    form->setSize(440, 250);
     form->setBackColour({250, 248, 240});
-    Control& body = layout::label(*form, "Label1", text, {20, 16, 400, 268});
+    Control& body = layout::label(*form, "Label1", text, {20, 16, 400, 218});
     body.setMultiLine(true);
     body.setFont({11, false});
     return form;
