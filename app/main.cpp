@@ -6,6 +6,7 @@
 #include "tools/tool_windows.h"
 #include "ui/form.h"
 #include "ui/qt/qt_desktop.h"
+#include "ui/window_names.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -75,7 +76,7 @@ int main(int argc, char* argv[]) {
     shuhai::registerToolWindows(desktop);
     // The cues load once the first window is on screen; a cue asked for before waits for them.
     AfterFirstFrame loadCues([&desktop] { desktop.firstWindowShown(); });
-    desktop.dispatch([&desktop] { desktop.open("Main"); });
+    desktop.dispatch([&desktop] { desktop.open(shuhai::windows::mainPanel); });
     if (desktop.ended())
         return 0;
     return QApplication::exec();

@@ -5,6 +5,7 @@
 
 #include "drills/binary_question.h"
 #include "drills/question_area.h"
+#include "ui/window_names.h"
 
 namespace shuhai {
 namespace {
@@ -43,7 +44,8 @@ std::pair<double, double> drawPair(RandomSource& random, const DrawSettings& s) 
 
 const DrillKind& additionDrill() {
     static const DrillKind kind = [] {
-        DrillKind k = arithmeticKind({"kjia", "加法", "加数", "+", {100, 10, 20}, {1000, 5, 40}});
+        DrillKind k =
+            arithmeticKind({windows::addition, "加法", "加数", "+", {100, 10, 20}, {1000, 5, 40}});
         k.draw = [](RandomSource& random, const DrawSettings& s) {
             const auto [a, b] = drawPair(random, s);
             return binaryQuestion(a, "+", b, a + b);
@@ -55,7 +57,8 @@ const DrillKind& additionDrill() {
 
 const DrillKind& subtractionDrill() {
     static const DrillKind kind = [] {
-        DrillKind k = arithmeticKind({"kjian", "减法", "减数", "-", {100, 10, 20}, {1000, 5, 40}});
+        DrillKind k = arithmeticKind(
+            {windows::subtraction, "减法", "减数", "-", {100, 10, 20}, {1000, 5, 40}});
         k.draw = [](RandomSource& random, const DrawSettings& s) {
             const auto [a, b] = drawPair(random, s);
             return binaryQuestion(a, "-", b, a - b);
@@ -67,7 +70,8 @@ const DrillKind& subtractionDrill() {
 
 const DrillKind& multiplicationDrill() {
     static const DrillKind kind = [] {
-        DrillKind k = arithmeticKind({"kcheng", "乘法", "乘数", "×", {20, 10, 30}, {30, 5, 60}});
+        DrillKind k = arithmeticKind(
+            {windows::multiplication, "乘法", "乘数", "×", {20, 10, 30}, {30, 5, 60}});
         k.width = 536;
         k.remarkStartsEmpty = true;
         k.choosePromptLabel = false;
@@ -82,7 +86,8 @@ const DrillKind& multiplicationDrill() {
 
 const DrillKind& divisionDrill() {
     static const DrillKind kind = [] {
-        DrillKind k = arithmeticKind({"kchu", "除法", "商数", "÷", {20, 10, 30}, {50, 5, 60}});
+        DrillKind k =
+            arithmeticKind({windows::division, "除法", "商数", "÷", {20, 10, 30}, {50, 5, 60}});
         k.yellowBeforeNext = true;
         k.draw = [](RandomSource& random, const DrawSettings& s) {
             const auto [a, b] = drawPair(random, s);

@@ -4,6 +4,7 @@
 #include "core/number_reading.h"
 #include "drills/drill_window.h"
 #include "ui/desktop.h"
+#include "ui/window_names.h"
 
 namespace shuhai {
 
@@ -42,7 +43,7 @@ void DrillWindow::requestAnswer() {
 }
 
 void DrillWindow::leave() {
-    desktop().show("Main");
+    desktop().show(windows::mainPanel);
     close();
 }
 

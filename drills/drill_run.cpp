@@ -7,6 +7,7 @@
 #include "core/rounding.h"
 #include "drills/drill_window.h"
 #include "ui/desktop.h"
+#include "ui/window_names.h"
 
 #include <cmath>
 
@@ -302,7 +303,7 @@ void DrillWindow::complete() {
         option->setEnabled(true);
         option->setTabStop(true);
     }
-    desktop().show("Main");
+    desktop().show(windows::mainPanel);
     close();
 }
 

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "drills/drill_kind.h"
 #include "drills/question_area.h"
+#include "ui/window_names.h"
 
 #include <charconv>
 #include <cmath>
@@ -110,7 +111,7 @@ std::optional<std::string> refuseLargeIndices(std::int16_t range, const char* me
 const DrillKind& factorialDrill() {
     static const DrillKind kind = [] {
         DrillKind k;
-        k.window = "kjieche";
+        k.window = windows::factorial;
         k.texts = practiceTexts("阶乘", "N ≤ 10", "N ≤ 17",
                                 "  请输入底数不大于的范围（如≤10,则输入10）", "10");
         k.preset1 = {10, 8, 30};
@@ -144,7 +145,7 @@ const DrillKind& factorialDrill() {
 const DrillKind& permutationDrill() {
     static const DrillKind kind = [] {
         DrillKind k;
-        k.window = "kplzh";
+        k.window = windows::permutation;
         k.texts = practiceTexts("排列组合", "角码≤10", "角码≤15",
                                 "  请输入角码不大于的范围（如≤10,则输入10）", "10");
         k.texts.intro = "感谢使用！" + std::string(23, ' ') +

@@ -7,6 +7,7 @@
 #include "drills/drill_kind.h"
 #include "drills/question_area.h"
 #include "ui/layout.h"
+#include "ui/window_names.h"
 
 namespace shuhai {
 namespace {
@@ -60,7 +61,7 @@ std::vector<std::string> buildSquareRootArea(Form& form) {
 
 const DrillKind& powerDrill() {
     static const DrillKind kind = [] {
-        DrillKind k = powersKind("kchengfang", "乘方", "底数", {20, 10, 30}, {30, 5, 60});
+        DrillKind k = powersKind(windows::power, "乘方", "底数", {20, 10, 30}, {30, 5, 60});
         k.retryLabels = {"Label3", "Label2(2)", "Label2(4)"};
         k.retryAnswerBack = colours::green;
         k.buildQuestionArea = buildPowerArea;
@@ -78,7 +79,7 @@ const DrillKind& powerDrill() {
 
 const DrillKind& squareRootDrill() {
     static const DrillKind kind = [] {
-        DrillKind k = powersKind("kkaifang", "开方", "结果", {20, 10, 30}, {50, 5, 60});
+        DrillKind k = powersKind(windows::squareRoot, "开方", "结果", {20, 10, 30}, {50, 5, 60});
         k.countdown.hurryUpTo = 2;
         k.retryLabels = {"Label3"};
         k.retryAnswerBack = colours::yellow;

@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "drills/drill_kind.h"
 #include "drills/question_area.h"
+#include "ui/window_names.h"
 
 #include <cmath>
 
@@ -78,7 +79,7 @@ Question quadraticQuestion(RandomSource& random, const DrawSettings& s) {
 const DrillKind& quadraticDrill() {
     static const DrillKind kind = [] {
         DrillKind k;
-        k.window = "kjiefangcheng";
+        k.window = windows::quadratic;
         k.texts = practiceTexts("解一元二次方程", "|根|≤10", "10≤|根|≤20",
                                 "  请输入根不大于的范围（如≤50,则输入50）");
         k.texts.caption = "解一元二次方程口算练习 V2.0";

@@ -2,6 +2,7 @@
 #include "shell/about_windows.h"
 
 #include "ui/layout.h"
+#include "ui/window_names.h"
 
 namespace shuhai {
 
@@ -22,7 +23,7 @@ std::unique_ptr<Form> textWindow(Desktop& desktop, const char* name, const char*
 } // namespace
 
 std::unique_ptr<Form> makeReleaseNotesWindow(Desktop& desktop) {
-    return textWindow(desktop, "zaiban", "数海飞鹰 再版说明",
+    return textWindow(desktop, windows::releaseNotes, "数海飞鹰 再版说明",
                       "数海飞鹰 增强版 V2.0\n\n"
                       "这一版在原有九种口算练习的基础上，加入了随机练习、错题重做、"
                       "暂停与请求答案，以及数学工具集锦（解方程、猜数游戏、电子数学用表等）。\n\n"
@@ -30,7 +31,7 @@ std::unique_ptr<Form> makeReleaseNotesWindow(Desktop& desktop) {
 }
 
 std::unique_ptr<Form> makeAboutWindow(Desktop& desktop) {
-    return textWindow(desktop, "writer", "作者",
+    return textWindow(desktop, windows::about, "作者",
                       "数海飞鹰 增强版 V2.0\n\n"
                       "一款面向各年龄层次的口算练习软件：加、减、乘、除、乘方、开方、阶乘、"
                       "排列组合和一元二次方程九种限时练习。\n\n"

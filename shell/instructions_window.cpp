@@ -3,6 +3,7 @@
 
 #include "ui/desktop.h"
 #include "ui/layout.h"
+#include "ui/window_names.h"
 
 namespace shuhai {
 
@@ -24,7 +25,7 @@ const char* const kGo =
 
 } // namespace
 
-InstructionsWindow::InstructionsWindow(Desktop& desktop) : Form(desktop, "ins") {
+InstructionsWindow::InstructionsWindow(Desktop& desktop) : Form(desktop, windows::instructions) {
     setCaption("Instructions");
     setSize(580, 400);
     setBackColour({250, 248, 240});
@@ -67,7 +68,7 @@ void InstructionsWindow::reveal() {
 }
 
 void InstructionsWindow::leave() {
-    desktop().show("Main");
+    desktop().show(windows::mainPanel);
     close();
 }
 

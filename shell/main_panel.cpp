@@ -5,6 +5,7 @@
 #include "shell/tip_preference.h"
 #include "ui/desktop.h"
 #include "ui/layout.h"
+#include "ui/window_names.h"
 
 #include <array>
 #include <string_view>
@@ -29,21 +30,22 @@ constexpr Rgb kCombinatorics{255, 192, 192};
 
 // The three-by-three grid, row by row.
 constexpr std::array<DrillButton, 9> kDrills{{
-    {"Command4", "加", kArithmetic, "kjia"},
-    {"Command5", "减", kArithmetic, "kjian"},
-    {"Command6", "乘", kArithmetic, "kcheng"},
-    {"Command7", "除", kArithmetic, "kchu"},
-    {"Command8", "乘方", kPowers, "kchengfang"},
-    {"Command9", "开方", kPowers, "kkaifang"},
-    {"Command10", "阶乘", kFactorial, "kjieche"},
-    {"Command11", "排列组合", kCombinatorics, "kplzh"},
-    {"Command12", "一元二次方程", kCombinatorics, "kjiefangcheng"},
+    {"Command4", "加", kArithmetic, windows::addition},
+    {"Command5", "减", kArithmetic, windows::subtraction},
+    {"Command6", "乘", kArithmetic, windows::multiplication},
+    {"Command7", "除", kArithmetic, windows::division},
+    {"Command8", "乘方", kPowers, windows::power},
+    {"Command9", "开方", kPowers, windows::squareRoot},
+    {"Command10", "阶乘", kFactorial, windows::factorial},
+    {"Command11", "排列组合", kCombinatorics, windows::permutation},
+    {"Command12", "一元二次方程", kCombinatorics, windows::quadratic},
 }};
 
 // The drill that random practice opens for each n from 1 to 9.
-constexpr std::array<const char*, 9> kRandomDrills{"kcheng",        "kchengfang", "kchu",
-                                                   "kjiefangcheng", "kjia",       "kkaifang",
-                                                   "kjian",         "kplzh",      "kjieche"};
+constexpr std::array<const char*, 9> kRandomDrills{
+    windows::multiplication, windows::power,       windows::division,
+    windows::quadratic,      windows::addition,    windows::squareRoot,
+    windows::subtraction,    windows::permutation, windows::factorial};
 
 constexpr int kLeft = 24;
 constexpr int kColumn = 128;
@@ -59,7 +61,7 @@ Geometry cell(int row, int column, int span = 1) {
 
 } // namespace
 
-MainPanel::MainPanel(Desktop& desktop) : Form(desktop, "Main") {
+MainPanel::MainPanel(Desktop& desktop) : Form(desktop, windows::mainPanel) {
     setCaption("数海飞鹰 增强版");
     setSize(2 * kLeft + 2 * kColumn + kButtonWidth, 384);
     setBackGradient({255, 246, 214}, {28, 58, 112});
@@ -117,11 +119,11 @@ MainPanel::MainPanel(Desktop& desktop) : Form(desktop, "Main") {
         openInstructions();
     };
     entry(*this, "mnuAbout", "mnuAboutfre", "再版说明").onClick = [this] {
-        this->desktop().open("zaiban");
+        this->desktop().open(windows::releaseNotes);
     };
     separator(*this, "mnuAbout", "mnuAboutSep");
     entry(*this, "mnuAbout", "mnuAboutMe", "关于(&A)", "Ctrl+A").onClick = [this] {
-        this->desktop().open("writer");
+        this->desktop().open(windows::about);
     };
 }
 
@@ -129,7 +131,7 @@ void MainPanel::load() {
     Desktop& d = desktop();
     const std::string preference = readTipPreference(d);
     if (preference != kTipNever) {
-        d.open("kaishi");
+        d.open(windows::tip);
         hide();
     }
     d.random().reseed(d.secondsSinceMidnight());
@@ -162,12 +164,12 @@ void MainPanel::randomPractice() {
 
 void MainPanel::openTools() {
     desktop().playCue("sound\\Tada.wav");
-    desktop().open("mathtools");
+    desktop().open(windows::toolsHub);
 }
 
 void MainPanel::openInstructions() {
     hide();
-    desktop().open("ins");
+    desktop().open(windows::instructions);
     control("mnuAboutWord").setEnabled(false);
 }
 

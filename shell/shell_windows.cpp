@@ -6,16 +6,18 @@
 #include "shell/main_panel.h"
 #include "shell/tip_window.h"
 #include "ui/desktop.h"
+#include "ui/window_names.h"
 
 namespace shuhai {
 
 void registerShellWindows(Desktop& desktop) {
-    desktop.registerWindow("Main", [](Desktop& d) { return std::make_unique<MainPanel>(d); });
-    desktop.registerWindow("kaishi", [](Desktop& d) { return std::make_unique<TipWindow>(d); });
-    desktop.registerWindow("ins",
+    desktop.registerWindow(windows::mainPanel,
+                           [](Desktop& d) { return std::make_unique<MainPanel>(d); });
+    desktop.registerWindow(windows::tip, [](Desktop& d) { return std::make_unique<TipWindow>(d); });
+    desktop.registerWindow(windows::instructions,
                            [](Desktop& d) { return std::make_unique<InstructionsWindow>(d); });
-    desktop.registerWindow("zaiban", makeReleaseNotesWindow);
-    desktop.registerWindow("writer", makeAboutWindow);
+    desktop.registerWindow(windows::releaseNotes, makeReleaseNotesWindow);
+    desktop.registerWindow(windows::about, makeAboutWindow);
 }
 
 } // namespace shuhai

@@ -4,6 +4,7 @@
 #include "shell/tip_preference.h"
 #include "ui/desktop.h"
 #include "ui/layout.h"
+#include "ui/window_names.h"
 
 #include <string_view>
 
@@ -23,7 +24,7 @@ const char* const kTipText =
 
 } // namespace
 
-TipWindow::TipWindow(Desktop& desktop) : Form(desktop, "kaishi") {
+TipWindow::TipWindow(Desktop& desktop) : Form(desktop, windows::tip) {
     setCaption("数海飞鹰：");
     setSize(580, 270);
     setBackColour({250, 248, 240});
@@ -81,7 +82,7 @@ void TipWindow::leave(const char* preference) {
                              "数海飞鹰", MessageIcon::Exclamation);
     // A panel that is no longer open starts up anew and may ask for a tip window of its own,
     // which must not be this one on its way out.
-    desktop().closeAndShow(*this, "Main");
+    desktop().closeAndShow(*this, windows::mainPanel);
 }
 
 void TipWindow::closeRequested() {

@@ -3,6 +3,7 @@
 
 #include "tools/equation_window.h"
 #include "ui/layout.h"
+#include "ui/window_names.h"
 
 #include <array>
 #include <string>
@@ -35,7 +36,7 @@ constexpr int kSystemRow = 32;
 
 } // namespace
 
-EquationWindow::EquationWindow(Desktop& desktop) : Form(desktop, "equation") {
+EquationWindow::EquationWindow(Desktop& desktop) : Form(desktop, windows::equationSolver) {
     build();
     connect();
 }

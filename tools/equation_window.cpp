@@ -5,6 +5,7 @@
 #include "tools/equation_window.h"
 
 #include "core/number_reading.h"
+#include "ui/window_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,7 @@ void EquationWindow::reset() {
 }
 
 void EquationWindow::leave() {
-    desktop().show("mathtools");
+    desktop().show(windows::toolsHub);
     close();
 }
 

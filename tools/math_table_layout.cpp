@@ -4,6 +4,7 @@
 
 #include "tools/math_table_window.h"
 #include "ui/layout.h"
+#include "ui/window_names.h"
 
 #include <string>
 
@@ -21,7 +22,7 @@ constexpr int kRow = 404;
 
 } // namespace
 
-MathTableWindow::MathTableWindow(Desktop& desktop) : Form(desktop, "mathtable") {
+MathTableWindow::MathTableWindow(Desktop& desktop) : Form(desktop, windows::mathTable) {
     build();
     connect();
 }

@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "tools/math_table_page.h"
 #include "ui/desktop.h"
+#include "ui/window_names.h"
 
 namespace shuhai {
 
@@ -65,7 +66,7 @@ void MathTableWindow::about() {
 }
 
 void MathTableWindow::leave() {
-    if (Form* hub = desktop().show("mathtools"))
+    if (Form* hub = desktop().show(windows::toolsHub))
         hub->raise();
     close();
 }

@@ -3,6 +3,7 @@
 
 #include "tools/number_guess_window.h"
 #include "ui/layout.h"
+#include "ui/window_names.h"
 
 namespace shuhai {
 
@@ -13,7 +14,7 @@ constexpr int kWidth = 520;
 constexpr int kBoxLimit = 9; // characters a range or guess box takes
 } // namespace
 
-NumberGuessWindow::NumberGuessWindow(Desktop& desktop) : Form(desktop, "numberguess") {
+NumberGuessWindow::NumberGuessWindow(Desktop& desktop) : Form(desktop, windows::numberGuess) {
     build();
     connect();
 }

@@ -6,6 +6,7 @@
 #include "core/rounding.h"
 #include "tools/number_guess_window.h"
 #include "ui/desktop.h"
+#include "ui/window_names.h"
 
 #include <cmath>
 
@@ -111,7 +112,7 @@ void NumberGuessWindow::restart() {
 }
 
 void NumberGuessWindow::leave() {
-    desktop().show("mathtools");
+    desktop().show(windows::toolsHub);
     close();
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/desktop.h"
 #include "ui/layout.h"
+#include "ui/window_names.h"
 
 #include <algorithm>
 #include <array>
@@ -64,7 +65,7 @@ constexpr std::array<HubButton, 18> kButtons{{
      "partmathtools\\pytriple.exe", true},
     {"Command6", "简单数据求和平均(仅限非Vista）", 1, 7, HubPress::ProgramOnly,
      "partmathtools\\meansum.exe", true},
-    {"Command4", "返回主菜单", 1, 8, HubPress::ReturnToMain, "Main"},
+    {"Command4", "返回主菜单", 1, 8, HubPress::ReturnToMain, windows::mainPanel},
 }};
 
 constexpr int kLeft = 20;
@@ -85,7 +86,7 @@ std::string toolName(std::string_view caption) {
 
 } // namespace
 
-ToolsHub::ToolsHub(Desktop& desktop) : Form(desktop, "mathtools") {
+ToolsHub::ToolsHub(Desktop& desktop) : Form(desktop, windows::toolsHub) {
     setCaption("数学工具集锦");
     setSize(kWidth, kHeight);
     setBackColour(kDarkBlue);
@@ -172,7 +173,7 @@ void ToolsHub::openInstead(const char* window) {
 
 void ToolsHub::returnToMain() {
     // A panel that comes up anew stays hidden behind its start-up tip window, if it has one.
-    if (Form* main = desktop().show("Main"); main && main->visible())
+    if (Form* main = desktop().show(windows::mainPanel); main && main->visible())
         main->raise();
     close();
 }

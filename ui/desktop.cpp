@@ -4,6 +4,7 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace shuhai {
@@ -43,8 +44,10 @@ Form* Desktop::open(const std::string& name) {
         return existing;
     }
     const auto factory = factories_.find(name);
-    if (factory == factories_.end())
+    if (factory == factories_.end()) {
+        unknownWindow(name);
         return nullptr;
+    }
     std::unique_ptr<Form> created = factory->second(*this);
     Form& form = *created;
     open_.push_back(std::move(created));
@@ -105,6 +108,10 @@ void Desktop::quit() {
         ended_ = true;
         programEnded();
     }
+}
+
+void Desktop::unknownWindow(const std::string& name) {
+    std::fprintf(stderr, "no window is registered as \"%s\"\n", name.c_str());
 }
 
 void Desktop::collectClosed() {

@@ -31,7 +31,8 @@ public:
 
     void registerWindow(const std::string& name, Factory factory);
     // Creates the window in its initial state, loads and shows it; a window that is already
-    // open is brought to the front unchanged. Unknown names open nothing.
+    // open is brought to the front unchanged. A name that no window is registered under is a
+    // programming error (see unknownWindow) and opens nothing.
     Form* open(const std::string& name);
     // Makes a window visible again; a window that is not open is opened afresh.
     Form* show(const std::string& name);
@@ -73,6 +74,9 @@ protected:
     // A closed form loses its window here; the form itself lives until collectClosed().
     virtual void detach(Form& form) = 0;
     virtual void programEnded() = 0;
+    // Called when a name that no window is registered under is opened. The test desktop fails
+    // the test; this one says so on the standard error and the program goes on.
+    virtual void unknownWindow(const std::string& name);
     // Destroys the forms closed so far; call it when no handler of theirs is running.
     void collectClosed();
 

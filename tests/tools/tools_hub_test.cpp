@@ -2,6 +2,7 @@
 #include "shell/shell_windows.h"
 #include "tools/tool_windows.h"
 #include "ui/testing/test_desktop.h"
+#include "ui/window_names.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -187,8 +188,16 @@ TEST_F(ToolsHubTest, TheMathTableOpensBesideTheHub) {
 }
 
 TEST(ToolsHub, AToolWindowThatCannotOpenLeavesTheHubOpen) {
+    // A game window that closes itself while it loads.
+    class Refused : public Form {
+    public:
+        explicit Refused(Desktop& d) : Form(d, windows::numberGuess) {}
+        void load() override { close(); }
+    };
     testing::TestDesktop d;
     registerHubWindows(d);
+    d.registerWindow(windows::numberGuess,
+                     [](Desktop& dd) { return std::make_unique<Refused>(dd); });
     Form& lone = *d.start("mathtools");
     d.click(lone, "Command3");
     EXPECT_EQ(d.find("mathtools"), &lone);

@@ -26,6 +26,13 @@ public:
     int changes = 0;
 };
 
+// A window that closes itself while it loads.
+class GoneAtOnce : public Form {
+public:
+    explicit GoneAtOnce(Desktop& d) : Form(d, "gone") {}
+    void load() override { close(); }
+};
+
 struct DesktopTest : ::testing::Test {
     DesktopTest() {
         desktop.registerWindow("ticker", [](Desktop& d) { return std::make_unique<Ticker>(d); });
@@ -90,17 +97,23 @@ TEST_F(DesktopTest, ProgramEndsWhenTheLastWindowCloses) {
 }
 
 TEST_F(DesktopTest, HandingOverFromTheLastWindowEndsTheProgramOnlyIfNothingOpens) {
-    const std::pair<const char*, bool> cases[] = {{"other", false}, {"unknown", true}};
+    const std::pair<const char*, bool> cases[] = {{"other", false}, {"gone", true}};
     for (const auto& [next, ends] : cases) {
         SCOPED_TRACE(next);
         TestDesktop d;
         d.registerWindow("other", [](Desktop& dd) { return std::make_unique<Form>(dd, "other"); });
         d.registerWindow("lone", [](Desktop& dd) { return std::make_unique<Form>(dd, "lone"); });
+        // A window that closes itself while it loads: nothing is left open.
+        d.registerWindow("gone", [](Desktop& dd) { return std::make_unique<GoneAtOnce>(dd); });
         Form& lone = *d.start("lone");
         d.closeAndShow(lone, next);
         EXPECT_TRUE(lone.closed());
         EXPECT_EQ(d.ended(), ends);
     }
+}
+
+TEST_F(DesktopTest, OpeningANameNoWindowHasIsAProgrammingError) {
+    EXPECT_THROW(desktop.open("no such window"), std::logic_error);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,10 @@ private:
     void attach(Form& form) override;
     void detach(Form& form) override;
     void programEnded() override {}
+    // A test that opens a name no window is registered under fails at once.
+    void unknownWindow(const std::string& name) override {
+        throw std::logic_error("no window is registered as \"" + name + "\"");
+    }
     void controlChanged(Control&) override {}
     void formChanged(Form&) override {}
     void timerChanged(Timer& timer) override;
