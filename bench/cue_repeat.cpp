@@ -7,6 +7,7 @@
 //     cue_repeat [cut-off plays] [whole plays]
 
 #include "ui/qt/cue_player.h"
+#include "ui/qt/resource_paths.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,7 +36,7 @@ int main(int argc, char* argv[]) {
     const int cutOff = argc > 1 ? std::atoi(argv[1]) : 500;
     const int whole = argc > 2 ? std::atoi(argv[2]) : 50;
 
-    shuhai::qt::CuePlayer player;
+    shuhai::qt::CuePlayer player(shuhai::qt::ResourceFolders::standard().data);
     player.preload();
     int plays = 0;
     QTimer timer;
