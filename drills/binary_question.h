@@ -7,7 +7,7 @@
 
 namespace shuhai {
 
-std::vector<std::string> buildBinaryQuestionArea(Form& form, const std::string& sign);
+QuestionArea buildBinaryQuestionArea(Form& form, const std::string& sign);
 // A question showing "shownA sign shownB =" and expecting answer.
 Question binaryQuestion(double shownA, const std::string& sign, double shownB, double answer);
 

@@ -5,6 +5,7 @@
 
 #include "core/random_source.h"
 #include "ui/colour.h"
+#include "ui/control.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,10 +58,24 @@ struct DrawSettings {
     std::int16_t rootOffset = 0;
 };
 
-// A drawn question: what its labels show, the expected answer of each answer box with the
-// text shown when the answer is given, and the question as a screen reader reads it.
+// A kind's question row as its build function made it. The engine reaches the row only
+// through these handles.
+struct QuestionArea {
+    Control* answer = nullptr; // Text5
+    Control* second = nullptr; // Text6, for a kind answered with two roots
+    // What Start shows.
+    std::vector<Control*> shown;
+    // The labels a question writes, in the order of Question::texts.
+    std::vector<Control*> texts;
+    // Turned red while a failed question comes back, blue again on the next question.
+    std::vector<Control*> retryLabels;
+};
+
+// A drawn question: the texts of its area's labels by position, the expected answer of each
+// answer box with the text shown when the answer is given, and the question as a screen reader
+// reads it.
 struct Question {
-    std::vector<std::pair<std::string, std::string>> labels;
+    std::vector<std::string> texts;
     std::vector<double> answers;
     std::vector<std::string> displays;
     std::string spoken;
@@ -85,13 +100,14 @@ struct DrillKind {
     // A failed question comes back (retry timer) instead of a new one.
     bool retry = false;
     Rgb retryAnswerBack = colours::green;
-    std::vector<std::string> retryLabels;
+    // Where the intro stands, when the question row needs it elsewhere.
+    std::optional<Geometry> introAt;
 
-    // Adds the question row (hidden until Start) and returns the controls Start shows.
-    std::function<std::vector<std::string>(Form&)> buildQuestionArea;
+    // Adds the question row (hidden until Start) and returns its handles.
+    std::function<QuestionArea(Form&)> buildQuestionArea;
     // What a kind does to its question area besides showing it when Start shows it; it
     // matters when Start is refused and the area stays as it is.
-    std::function<void(Form&)> prepareQuestionArea;
+    std::function<void(const QuestionArea&)> prepareQuestionArea;
     std::function<Question(RandomSource&, const DrawSettings&)> draw;
     // A custom range that this kind cannot draw from, answered in words; nullopt if it can.
     std::function<std::optional<std::string>(std::int16_t range)> refuseRange;

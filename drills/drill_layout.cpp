@@ -29,7 +29,9 @@ void DrillWindow::build() {
               .centred = true});
     buildSettingsRows();
     buildRunRows();
-    questionArea_ = kind_.buildQuestionArea(*this);
+    area_ = kind_.buildQuestionArea(*this);
+    answer_ = area_.answer;
+    second_ = area_.second;
     buildMenu();
 
     countdown_ = &addTimer("Timer1", 1000);
@@ -38,11 +40,11 @@ void DrillWindow::build() {
         retryTimer_ = &addTimer("Timer3", 3000);
 
     // Tab order: Option1, Option2, Option3, Text8, Text2, Command1, Text5, (Text6), Command2.
-    const char* order[] = {"Option1",  "Option2", "Option3", "Text8",   "Text2",
-                           "Command1", "Text5",   "Text6",   "Command2"};
+    Control* order[] = {options_[0],  options_[1], options_[2], count_,     limit_,
+                        startButton_, answer_,     second_,     nextButton_};
     int index = 1;
-    for (const char* name : order)
-        if (Control* c = find(name))
+    for (Control* c : order)
+        if (c)
             c->setTabIndex(index++);
 }
 
@@ -57,9 +59,9 @@ void DrillWindow::buildSettingsRows() {
     options_[2] = &option(*this, "Option3", customAt);
     options_[2]->setEnabled(false);
     options_[2]->setVisible(!kind_.customOptionApart);
-    Control& custom =
-        label(*this, "Label1(10)", "自定", {customAt.x + 22, customAt.y, 50, customAt.h});
-    custom.setVisible(false);
+    customLabel_ =
+        &label(*this, "Label1(10)", "自定", {customAt.x + 22, customAt.y, 50, customAt.h});
+    customLabel_->setVisible(false);
     options_[0]->setAccessibleName(kind_.texts.option1Label);
     options_[1]->setAccessibleName(kind_.texts.option2Label);
     options_[2]->setAccessibleName("自定");
@@ -107,6 +109,8 @@ void DrillWindow::buildRunRows() {
     intro_ = &label(*this, "Label5", kind_.texts.intro, {12, 140, width() - 30, 48});
     intro_->setFont({12, true});
     intro_->setMultiLine(true);
+    if (kind_.introAt)
+        intro_->setGeometry(*kind_.introAt);
 
     remark_ = &textBox(*this, "Text7", {12, 214, right - 24, 64});
     remark_->setMultiLine(true);
@@ -136,18 +140,20 @@ void DrillWindow::buildRunRows() {
 
 void DrillWindow::buildMenu() {
     menu(*this, "mnuFile", "控制器(&C)");
-    entry(*this, "mnuFile", "mnuFilePause", "暂停(&P)", "Ctrl+P").setEnabled(false);
-    entry(*this, "mnuFile", "mnuFileContinue", "继续(&C)", "Ctrl+C").setVisible(false);
+    pauseEntry_ = &entry(*this, "mnuFile", "mnuFilePause", "暂停(&P)", "Ctrl+P");
+    pauseEntry_->setEnabled(false);
+    continueEntry_ = &entry(*this, "mnuFile", "mnuFileContinue", "继续(&C)", "Ctrl+C");
+    continueEntry_->setVisible(false);
     separator(*this, "mnuFile", "mnuSep1");
-    entry(*this, "mnuFile", "mnuFileKey", "请求答案(&K)", "Ctrl+K").setVisible(false);
-    entry(*this, "mnuFile", "mnus", "设置(&S)", "Ctrl+S");
+    answerEntry_ = &entry(*this, "mnuFile", "mnuFileKey", "请求答案(&K)", "Ctrl+K");
+    answerEntry_->setVisible(false);
+    settingsEntry_ = &entry(*this, "mnuFile", "mnus", "设置(&S)", "Ctrl+S");
     separator(*this, "mnuFile", "mnuSep2");
-    entry(*this, "mnuFile", "mnuFileExit", "返回(&X)", "Ctrl+X").setEnabled(false);
+    exitEntry_ = &entry(*this, "mnuFile", "mnuFileExit", "返回(&X)", "Ctrl+X");
+    exitEntry_->setEnabled(false);
 }
 
 void DrillWindow::connect() {
-    answer_ = &control("Text5");
-    second_ = find("Text6");
     startButton_->onClick = [this] { start(); };
     nextButton_->onClick = [this] { next(); };
     countdown_->onTick = [this] { countdownTick(); };
@@ -157,22 +163,22 @@ void DrillWindow::connect() {
     options_[0]->onClick = [this] { applyPreset(kind_.preset1); };
     options_[1]->onClick = [this] { applyPreset(kind_.preset2); };
     options_[2]->onClick = [this] { customSettings(false); };
-    control("mnus").onClick = [this] { customSettings(true); };
+    settingsEntry_->onClick = [this] { customSettings(true); };
     count_->onChange = [this] { countChanged(); };
     limit_->onChange = [this] { timeLimitChanged(); };
-    control("mnuFilePause").onClick = [this] { pause(); };
-    control("mnuFileContinue").onClick = [this] { resume(); };
-    control("mnuFileKey").onClick = [this] { requestAnswer(); };
-    control("mnuFileExit").onClick = [this] { leave(); };
+    pauseEntry_->onClick = [this] { pause(); };
+    continueEntry_->onClick = [this] { resume(); };
+    answerEntry_->onClick = [this] { requestAnswer(); };
+    exitEntry_->onClick = [this] { leave(); };
 }
 
 void DrillWindow::load() {
-    control("mnuFileExit").setEnabled(true);
-    control("mnuFileKey").setVisible(true);
+    exitEntry_->setEnabled(true);
+    answerEntry_->setVisible(true);
     options_[2]->setEnabled(true);
     options_[2]->setVisible(true);
-    control("Label1(10)").setVisible(true);
-    control("mnuFilePause").setEnabled(true);
+    customLabel_->setVisible(true);
+    pauseEntry_->setEnabled(true);
 }
 
 } // namespace shuhai

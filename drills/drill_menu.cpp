@@ -14,8 +14,8 @@ void DrillWindow::pause() {
     setWindowState(WindowState::Minimised);
     countdown_->setEnabled(false);
     paused_ = true;
-    control("mnuFileContinue").setVisible(true);
-    control("mnuFilePause").setVisible(false);
+    continueEntry_->setVisible(true);
+    pauseEntry_->setVisible(false);
 }
 
 void DrillWindow::resume() {
@@ -25,8 +25,8 @@ void DrillWindow::resume() {
     // With no question asked yet there is nothing to count down.
     if (!question_.answers.empty())
         countdown_->setEnabled(true);
-    control("mnuFileContinue").setVisible(false);
-    control("mnuFilePause").setVisible(true);
+    continueEntry_->setVisible(false);
+    pauseEntry_->setVisible(true);
 }
 
 void DrillWindow::requestAnswer() {

@@ -39,10 +39,10 @@ bool DrillWindow::addToCount(double amount) {
 
 void DrillWindow::start() {
     desktop().playCue("sound\\3.wav");
-    for (const auto& name : questionArea_)
-        control(name).setVisible(true);
+    for (Control* c : area_.shown)
+        c->setVisible(true);
     if (kind_.prepareQuestionArea)
-        kind_.prepareQuestionArea(*this);
+        kind_.prepareQuestionArea(area_);
     intro_->setVisible(false);
     answer_->setTabStop(true);
     disableOptions();
@@ -98,8 +98,8 @@ void DrillWindow::drawQuestion() {
 }
 
 void DrillWindow::present() {
-    for (const auto& [name, text] : question_.labels)
-        control(name).setText(text);
+    for (std::size_t i = 0; i < question_.texts.size() && i < area_.texts.size(); ++i)
+        area_.texts[i]->setText(question_.texts[i]);
     answer_->setAccessibleDescription(question_.spoken);
 }
 
@@ -250,8 +250,8 @@ void DrillWindow::questionStep() {
     drawQuestion();
     if (kind_.retry) {
         answer_->setBackColour(colours::white);
-        for (const auto& name : kind_.retryLabels)
-            control(name).setForeColour(colours::blue);
+        for (Control* label : area_.retryLabels)
+            label->setForeColour(colours::blue);
     }
     scoreBox_->setText(plainText(score_));
     nextButton_->setEnabled(true);
@@ -267,8 +267,8 @@ void DrillWindow::retryStep() {
     setRemark("再做一次.........");
     retryTimer_->setEnabled(false);
     nextButton_->setEnabled(true);
-    for (const auto& name : kind_.retryLabels)
-        control(name).setForeColour(colours::red);
+    for (Control* label : area_.retryLabels)
+        label->setForeColour(colours::red);
     present();
     answer_->setBackColour(kind_.retryAnswerBack);
     score_ = toInt32(score_ - 2 * std::floor(pointsPerQuestion_));
@@ -276,7 +276,7 @@ void DrillWindow::retryStep() {
 }
 
 void DrillWindow::complete() {
-    control("mnuFileExit").setEnabled(true);
+    exitEntry_->setEnabled(true);
     setRemark("胜利过关，练习结束！");
     scoreBox_->setText(plainText(score_));
     scoreBox_->setBackColour(colours::white);
@@ -293,8 +293,8 @@ void DrillWindow::complete() {
     for (Control* box : {number_, seconds_, limit_, count_, answer_, second_})
         if (box)
             box->setText("");
-    for (const auto& [name, text] : question_.labels)
-        control(name).setText("");
+    for (std::size_t i = 0; i < question_.texts.size() && i < area_.texts.size(); ++i)
+        area_.texts[i]->setText("");
     answer_->setAccessibleDescription("");
     number_->setEnabled(true);
     seconds_->setEnabled(true);

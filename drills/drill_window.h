@@ -85,18 +85,24 @@ private:
     Question question_;
 
     Control* options_[3] = {};
-    Control* count_ = nullptr;       // Text8
-    Control* limit_ = nullptr;       // Text2
-    Control* number_ = nullptr;      // Text9
-    Control* seconds_ = nullptr;     // Text1
-    Control* startButton_ = nullptr; // Command1
-    Control* nextButton_ = nullptr;  // Command2
-    Control* intro_ = nullptr;       // Label5
-    Control* answer_ = nullptr;      // Text5
-    Control* second_ = nullptr;      // Text6, quadratic window only
-    Control* remark_ = nullptr;      // Text7
-    Control* scoreBox_ = nullptr;    // Text10
-    std::vector<std::string> questionArea_;
+    Control* count_ = nullptr;         // Text8
+    Control* limit_ = nullptr;         // Text2
+    Control* number_ = nullptr;        // Text9
+    Control* seconds_ = nullptr;       // Text1
+    Control* startButton_ = nullptr;   // Command1
+    Control* nextButton_ = nullptr;    // Command2
+    Control* intro_ = nullptr;         // Label5
+    Control* customLabel_ = nullptr;   // Label1(10)
+    Control* answer_ = nullptr;        // Text5
+    Control* second_ = nullptr;        // Text6, quadratic window only
+    Control* remark_ = nullptr;        // Text7
+    Control* scoreBox_ = nullptr;      // Text10
+    Control* pauseEntry_ = nullptr;    // mnuFilePause
+    Control* continueEntry_ = nullptr; // mnuFileContinue
+    Control* answerEntry_ = nullptr;   // mnuFileKey
+    Control* settingsEntry_ = nullptr; // mnus
+    Control* exitEntry_ = nullptr;     // mnuFileExit
+    QuestionArea area_;
     Timer* countdown_ = nullptr;     // Timer1
     Timer* questionTimer_ = nullptr; // Timer2
     Timer* retryTimer_ = nullptr;    // Timer3

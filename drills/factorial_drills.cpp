@@ -5,14 +5,13 @@
 // it is judged right, however many digits it has.
 
 #include "core/number_text.h"
+#include "core/whole_number.h"
 #include "drills/drill_kind.h"
 #include "drills/question_area.h"
 #include "ui/window_names.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace shuhai {
@@ -21,58 +20,9 @@ namespace {
 // The largest index whose factorial a double still holds (171! overflows it).
 constexpr int kLargestIndex = 170;
 
-// A whole number in limbs of nine decimal digits, least significant first, for products and
-// exact quotients by factors of at most 16 bits.
-class WholeNumber {
-public:
-    WholeNumber& operator*=(std::uint32_t factor) {
-        std::uint64_t carry = 0;
-        for (std::uint32_t& limb : limbs_) {
-            const std::uint64_t v = std::uint64_t{limb} * factor + carry;
-            limb = static_cast<std::uint32_t>(v % kLimb);
-            carry = v / kLimb;
-        }
-        for (; carry != 0; carry /= kLimb)
-            limbs_.push_back(static_cast<std::uint32_t>(carry % kLimb));
-        return *this;
-    }
-
-    // The divisor must divide the number.
-    WholeNumber& operator/=(std::uint32_t divisor) {
-        std::uint64_t rest = 0;
-        for (auto it = limbs_.rbegin(); it != limbs_.rend(); ++it) {
-            const std::uint64_t v = rest * kLimb + *it;
-            *it = static_cast<std::uint32_t>(v / divisor);
-            rest = v % divisor;
-        }
-        while (limbs_.size() > 1 && limbs_.back() == 0)
-            limbs_.pop_back();
-        return *this;
-    }
-
-    // The double nearest to the number, as a typed number with the same digits reads.
-    double nearest() const {
-        std::string digits = std::to_string(limbs_.back());
-        for (auto it = std::next(limbs_.rbegin()); it != limbs_.rend(); ++it) {
-            const std::string limb = std::to_string(*it);
-            digits.append(9 - limb.size(), '0');
-            digits += limb;
-        }
-        double value = 0;
-        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (result.ec != std::errc())
-            return std::numeric_limits<double>::infinity();
-        return value;
-    }
-
-private:
-    static constexpr std::uint64_t kLimb = 1'000'000'000;
-    std::vector<std::uint32_t> limbs_{1};
-};
-
 // The product first × (first + 1) × … × last; 1 when the range is empty.
 WholeNumber product(int first, int last) {
-    WholeNumber p;
+    WholeNumber p(1);
     for (int i = first; i <= last; ++i)
         p *= static_cast<std::uint32_t>(i);
     return p;
@@ -90,7 +40,7 @@ double arrangements(int n, int m) {
 // division is exact.
 double combinations(int n, int m) {
     const int k = std::min(m, n - m);
-    WholeNumber c;
+    WholeNumber c(1);
     for (int i = 1; i <= k; ++i) {
         c *= static_cast<std::uint32_t>(n - k + i);
         c /= static_cast<std::uint32_t>(i);
@@ -118,19 +68,24 @@ const DrillKind& factorialDrill() {
         k.preset2 = {17, 5, 90};
         k.countdown = {.easyAbove = 20, .greenUpTo = 10, .hurryUpTo = 2};
         k.yellowBeforeNext = true;
-        k.buildQuestionArea = [](Form& form) -> std::vector<std::string> {
+        k.buildQuestionArea = [](Form& form) {
             const Font big{22, true};
-            addQuestionLabel(form, "Label3(0)", "", {20, 146, 100, 40}, big, Align::Right);
-            addQuestionLabel(form, "Label3(1)", "！ ", {122, 138, 44, 52}, {30, true});
-            addQuestionLabel(form, "Label2(4)", "=", {168, 146, 30, 40}, big);
-            addAnswerBox(form, "Text5", {202, 146, 300, 40});
-            return {"Label3(0)", "Label3(1)", "Label2(4)", "Text5"};
+            QuestionArea area;
+            Control& n =
+                addQuestionLabel(form, "Label3(0)", "", {20, 146, 100, 40}, big, Align::Right);
+            Control& bang =
+                addQuestionLabel(form, "Label3(1)", "！ ", {122, 138, 44, 52}, {30, true});
+            Control& equals = addQuestionLabel(form, "Label2(4)", "=", {168, 146, 30, 40}, big);
+            area.answer = &addAnswerBox(form, "Text5", {202, 146, 300, 40});
+            area.shown = {&n, &bang, &equals, area.answer};
+            area.texts = {&n};
+            return area;
         };
         k.draw = [](RandomSource& random, const DrawSettings& s) {
             const float n = drawFromZero(random, s.operandLimit);
             const double answer = factorial(static_cast<int>(n));
             const std::string shown = plainText(n);
-            return Question{{{"Label3(0)", shown}}, {answer}, {plainText(answer)}, shown + "! ="};
+            return Question{{shown}, {answer}, {plainText(answer)}, shown + "! ="};
         };
         k.refuseRange = [](std::int16_t range) {
             return refuseLargeIndices(range,
@@ -153,20 +108,27 @@ const DrillKind& permutationDrill() {
         k.preset1 = {10, 10, 30};
         k.preset2 = {15, 5, 60};
         k.yellowBeforeNext = true;
-        k.buildQuestionArea = [](Form& form) -> std::vector<std::string> {
-            // The long intro needs three lines.
-            form.control("Label5").setGeometry({12, 128, 530, 80});
+        // The long intro needs three lines.
+        k.introAt = Geometry{12, 128, 530, 80};
+        k.buildQuestionArea = [](Form& form) {
             const Font small{11, false};
-            addQuestionLabel(form, "Label2(2)", "", {40, 130, 50, 76}, {40, true});
-            addQuestionLabel(form, "Label3", "", {92, 132, 40, 20}, small, Align::Left)
-                .setForeColour(colours::black);
-            addQuestionLabel(form, "Label4", "", {92, 182, 40, 20}, small, Align::Left)
-                .setForeColour(colours::black);
-            addQuestionLabel(form, "Label2(4)", "=", {140, 146, 30, 40}, {22, true});
-            addAnswerBox(form, "Text5", {176, 146, 300, 40});
-            return {"Label2(2)", "Label3", "Label4", "Label2(4)", "Text5"};
+            QuestionArea area;
+            Control& letter =
+                addQuestionLabel(form, "Label2(2)", "", {40, 130, 50, 76}, {40, true});
+            Control& upper =
+                addQuestionLabel(form, "Label3", "", {92, 132, 40, 20}, small, Align::Left);
+            Control& lower =
+                addQuestionLabel(form, "Label4", "", {92, 182, 40, 20}, small, Align::Left);
+            upper.setForeColour(colours::black);
+            lower.setForeColour(colours::black);
+            Control& equals =
+                addQuestionLabel(form, "Label2(4)", "=", {140, 146, 30, 40}, {22, true});
+            area.answer = &addAnswerBox(form, "Text5", {176, 146, 300, 40});
+            area.shown = {&letter, &upper, &lower, &equals, area.answer};
+            area.texts = {&letter, &upper, &lower};
+            return area;
         };
-        k.prepareQuestionArea = [](Form& form) { form.control("Text5").setText(""); };
+        k.prepareQuestionArea = [](const QuestionArea& area) { area.answer->setText(""); };
         k.draw = [](RandomSource& random, const DrawSettings& s) {
             const bool combination = std::floor(2.0f * random.next()) != 0;
             float n = 0;
@@ -181,7 +143,7 @@ const DrillKind& permutationDrill() {
             const std::string letter = combination ? "C" : "A";
             const std::string shownN = plainText(n);
             const std::string shownM = plainText(m);
-            return Question{{{"Label2(2)", letter}, {"Label3", shownM}, {"Label4", shownN}},
+            return Question{{letter, shownM, shownN},
                             {answer},
                             {plainText(answer)},
                             letter + "(" + shownN + "," + shownM + ") ="};

@@ -30,31 +30,41 @@ DrillKind powersKind(const char* window, const char* name, const char* operand, 
     return k;
 }
 
-std::vector<std::string> buildPowerArea(Form& form) {
-    addQuestionLabel(form, "Label3", "", {20, 146, 130, 40}, kBig, Align::Right);
-    addQuestionLabel(form, "Label2(2)", "2", {152, 138, 20, 24}, {12, true}, Align::Left);
-    addQuestionLabel(form, "Label2(4)", "=", {176, 146, 30, 40}, kBig);
-    addAnswerBox(form, "Text5", {212, 146, 110, 40});
-    return {"Label3", "Label2(2)", "Label2(4)", "Text5"};
+QuestionArea buildPowerArea(Form& form) {
+    Control& base = addQuestionLabel(form, "Label3", "", {20, 146, 130, 40}, kBig, Align::Right);
+    Control& exponent =
+        addQuestionLabel(form, "Label2(2)", "2", {152, 138, 20, 24}, {12, true}, Align::Left);
+    Control& equals = addQuestionLabel(form, "Label2(4)", "=", {176, 146, 30, 40}, kBig);
+    Control& answer = addAnswerBox(form, "Text5", {212, 146, 110, 40});
+    QuestionArea area;
+    area.answer = &answer;
+    area.shown = {&base, &exponent, &equals, &answer};
+    area.texts = {&base};
+    area.retryLabels = {&base, &exponent, &equals};
+    return area;
 }
 
 // The radical sign: a short rising tick, a short falling stroke, a long rising stroke and the
 // bar over the radicand.
-std::vector<std::string> buildSquareRootArea(Form& form) {
+QuestionArea buildSquareRootArea(Form& form) {
     const Geometry strokes[] = {
         {26, 172, 8, -5}, {34, 167, 10, 19}, {44, 186, 16, -40}, {60, 146, 150, 0}};
-    std::vector<std::string> shown;
+    QuestionArea area;
     int number = 2;
     for (const Geometry& stroke : strokes) {
-        const std::string name = "Line" + std::to_string(number++);
-        layout::line(form, name, stroke, colours::blue, 3).setVisible(false);
-        shown.push_back(name);
+        Control& line =
+            layout::line(form, "Line" + std::to_string(number++), stroke, colours::blue, 3);
+        line.setVisible(false);
+        area.shown.push_back(&line);
     }
-    addQuestionLabel(form, "Label3", "", {62, 150, 146, 36}, kBig);
-    addQuestionLabel(form, "Label2(4)", "=", {216, 146, 30, 40}, kBig);
-    addAnswerBox(form, "Text5", {252, 146, 150, 40});
-    shown.insert(shown.end(), {"Label3", "Label2(4)", "Text5"});
-    return shown;
+    Control& radicand = addQuestionLabel(form, "Label3", "", {62, 150, 146, 36}, kBig);
+    Control& equals = addQuestionLabel(form, "Label2(4)", "=", {216, 146, 30, 40}, kBig);
+    Control& answer = addAnswerBox(form, "Text5", {252, 146, 150, 40});
+    area.shown.insert(area.shown.end(), {&radicand, &equals, &answer});
+    area.answer = &answer;
+    area.texts = {&radicand};
+    area.retryLabels = {&radicand};
+    return area;
 }
 
 } // namespace
@@ -62,7 +72,6 @@ std::vector<std::string> buildSquareRootArea(Form& form) {
 const DrillKind& powerDrill() {
     static const DrillKind kind = [] {
         DrillKind k = powersKind(windows::power, "乘方", "底数", {20, 10, 30}, {30, 5, 60});
-        k.retryLabels = {"Label3", "Label2(2)", "Label2(4)"};
         k.retryAnswerBack = colours::green;
         k.buildQuestionArea = buildPowerArea;
         k.draw = [](RandomSource& random, const DrawSettings& s) {
@@ -70,7 +79,7 @@ const DrillKind& powerDrill() {
             drawOperand(random, s.operandLimit); // drawn with the base, as every drill draws two
             const double square = base * base;
             const std::string shown = plainText(base);
-            return Question{{{"Label3", shown}}, {square}, {plainText(square)}, shown + "² ="};
+            return Question{{shown}, {square}, {plainText(square)}, shown + "² ="};
         };
         return k;
     }();
@@ -81,20 +90,19 @@ const DrillKind& squareRootDrill() {
     static const DrillKind kind = [] {
         DrillKind k = powersKind(windows::squareRoot, "开方", "结果", {20, 10, 30}, {50, 5, 60});
         k.countdown.hurryUpTo = 2;
-        k.retryLabels = {"Label3"};
         k.retryAnswerBack = colours::yellow;
         k.buildQuestionArea = buildSquareRootArea;
         // Start undoes the look of a retry here, before it knows whether the run can start.
-        k.prepareQuestionArea = [](Form& form) {
-            form.control("Text5").setBackColour(colours::white);
-            form.control("Label3").setForeColour(colours::blue);
+        k.prepareQuestionArea = [](const QuestionArea& area) {
+            area.answer->setBackColour(colours::white);
+            for (Control* label : area.retryLabels)
+                label->setForeColour(colours::blue);
         };
         k.draw = [](RandomSource& random, const DrawSettings& s) {
             const double root = drawOperand(random, s.operandLimit);
             drawOperand(random, s.operandLimit);
             const std::string radicand = plainText(root * root);
-            return Question{
-                {{"Label3", radicand}}, {root}, {plainText(root)}, "√" + radicand + " ="};
+            return Question{{radicand}, {root}, {plainText(root)}, "√" + radicand + " ="};
         };
         return k;
     }();

@@ -19,18 +19,26 @@ float root(float distance, std::int16_t offset) {
     return distance < 0 ? distance - offset : distance + offset;
 }
 
-std::vector<std::string> buildQuadraticArea(Form& form) {
+QuestionArea buildQuadraticArea(Form& form) {
     const Font big{20, true};
     const Font small{11, true};
-    // The equation row.
-    addQuestionLabel(form, "Label2(0)", "X", {20, 124, 24, 36}, big);
-    addQuestionLabel(form, "Label3(0)", "2", {44, 120, 14, 18}, small);
-    addQuestionLabel(form, "Label2(1)", "", {60, 124, 22, 36}, big);
-    addQuestionLabel(form, "Label3(3)", "", {82, 124, 80, 36}, big);
-    addQuestionLabel(form, "Label2(2)", "X", {162, 124, 24, 36}, big);
-    addQuestionLabel(form, "Label2(3)", "", {188, 124, 22, 36}, big);
-    addQuestionLabel(form, "Label4", "", {210, 124, 130, 36}, big);
-    addQuestionLabel(form, "Label2(4)", "=0", {340, 124, 50, 36}, big, Align::Left);
+    QuestionArea area;
+    auto add = [&](const char* name, const char* caption, Geometry at, Font font,
+                   Align align = Align::Centre) -> Control& {
+        Control& label = addQuestionLabel(form, name, caption, at, font, align);
+        area.shown.push_back(&label);
+        return label;
+    };
+    // The equation row; the question writes the signs and numbers of its two coefficients.
+    add("Label2(0)", "X", {20, 124, 24, 36}, big);
+    add("Label3(0)", "2", {44, 120, 14, 18}, small);
+    Control& signB = add("Label2(1)", "", {60, 124, 22, 36}, big);
+    Control& coefB = add("Label3(3)", "", {82, 124, 80, 36}, big);
+    add("Label2(2)", "X", {162, 124, 24, 36}, big);
+    Control& signC = add("Label2(3)", "", {188, 124, 22, 36}, big);
+    Control& coefC = add("Label4", "", {210, 124, 130, 36}, big);
+    add("Label2(4)", "=0", {340, 124, 50, 36}, big, Align::Left);
+    area.texts = {&signB, &coefB, &signC, &coefC};
     // The answer row, in black.
     const struct {
         const char* name;
@@ -43,12 +51,13 @@ std::vector<std::string> buildQuadraticArea(Form& form) {
         {"Label3(1)", "2", {238, 186, 14, 18}, small}, {"Label2(7)", "=", {254, 168, 22, 36}, big},
     };
     for (const auto& l : answerRow)
-        addQuestionLabel(form, l.name, l.caption, l.at, l.font).setForeColour(colours::black);
-    addAnswerBox(form, "Text5", {84, 168, 120, 36}).setAccessibleName("第一个根");
-    addAnswerBox(form, "Text6", {278, 168, 120, 36}).setAccessibleName("第二个根");
-    return {"Label2(0)", "Label2(1)", "Label2(2)", "Label2(3)", "Label2(4)", "Label2(5)",
-            "Label2(6)", "Label2(7)", "Label2(8)", "Label3(0)", "Label3(1)", "Label3(2)",
-            "Label3(3)", "Label4",    "Text5",     "Text6"};
+        add(l.name, l.caption, l.at, l.font).setForeColour(colours::black);
+    area.answer = &addAnswerBox(form, "Text5", {84, 168, 120, 36});
+    area.answer->setAccessibleName("第一个根");
+    area.second = &addAnswerBox(form, "Text6", {278, 168, 120, 36});
+    area.second->setAccessibleName("第二个根");
+    area.shown.insert(area.shown.end(), {area.answer, area.second});
+    return area;
 }
 
 Question quadraticQuestion(RandomSource& random, const DrawSettings& s) {
@@ -66,8 +75,7 @@ Question quadraticQuestion(RandomSource& random, const DrawSettings& s) {
     const std::string shownB = plainText(std::fabs(coefB));
     const std::string shownC = plainText(std::fabs(coefC));
     Question q;
-    q.labels = {
-        {"Label2(1)", signB}, {"Label3(3)", shownB}, {"Label2(3)", signC}, {"Label4", shownC}};
+    q.texts = {signB, shownB, signC, shownC};
     q.answers = {root1, root2};
     q.displays = {plainText(root1), plainText(root2)};
     q.spoken = "X² " + signB + " " + shownB + "X " + signC + " " + shownC + " = 0";
