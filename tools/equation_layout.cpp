@@ -33,12 +33,18 @@ std::string spokenName(std::size_t row, std::size_t column) {
 }
 constexpr int kSystemTop = 258;
 constexpr int kSystemRow = 32;
+// The linear system's coefficient boxes, equation by equation: the coefficients of X, Y and Z,
+// then the constant.
+constexpr std::array<std::array<const char*, 4>, 3> kSystemBoxes{{
+    {"Text13", "Text14", "Text15", "Text9"},
+    {"Text16", "Text17", "Text18", "Text25"},
+    {"Text19", "Text20", "Text21", "Text26"},
+}};
 
 } // namespace
 
 EquationWindow::EquationWindow(Desktop& desktop) : Form(desktop, windows::equationSolver) {
     build();
-    connect();
 }
 
 void EquationWindow::build() {
@@ -66,6 +72,8 @@ void EquationWindow::buildSingleRows() {
         Control& box = textBox(*this, name, {x, y, kCoefficientWidth, kBoxHeight});
         box.setAccessibleName(spoken);
         box.setTabIndex(tab++);
+        coefficientBoxes_.push_back(&box);
+        return &box;
     };
     const auto resultBox = [&](const char* name, const char* spoken, int y) {
         Control& box = textBox(*this, name, {kResultLeft, y, kResultWidth, kBoxHeight});
@@ -73,56 +81,69 @@ void EquationWindow::buildSingleRows() {
         box.setLocked(true);
         box.setText("0");
         box.setTabIndex(tab++);
+        resultBoxes_.push_back(&box);
+        return &box;
     };
     // The rows' buttons read alike ("X=", "验算"): each says in its description what it acts on.
     const auto actionButton = [&](const char* name, const char* caption, const char* actsOn,
-                                  Geometry at) -> Control& {
+                                  Geometry at, void (EquationWindow::*handler)()) -> Control& {
         Control& b = button(*this, name, caption, at);
         b.setAccessibleDescription(actsOn);
         b.setTabIndex(tab++);
+        b.onClick = [this, handler] { (this->*handler)(); };
         return b;
+    };
+    const auto checkButton = [&](const char* name, const char* actsOn, Geometry at,
+                                 void (EquationWindow::*handler)()) {
+        Control& b = actionButton(name, "验算", actsOn, at, handler);
+        b.setEnabled(false);
+        return &b;
     };
 
     // a·X + b = 0
     label(*this, "Label1(0)", "解一元一次方程：", {12, 8, 200, 22}).setFont(kHeading);
-    coefficientBox("Text1", "一次方程a", 24, 34);
+    linear_.a = coefficientBox("Text1", "一次方程a", 24, 34);
     text("X+", {86, 36, 24, 20});
-    coefficientBox("Text2", "一次方程b", 110, 34);
+    linear_.b = coefficientBox("Text2", "一次方程b", 110, 34);
     text("=0", {172, 36, 24, 20});
-    actionButton("Command1", "X=", "解一元一次方程", {300, 32, 48, 28});
-    resultBox("Text3", "一次方程X", 34);
-    actionButton("Command6", "验算", "验算一元一次方程", {kCheckLeft, 32, 60, 28})
-        .setEnabled(false);
+    actionButton("Command1", "X=", "解一元一次方程", {300, 32, 48, 28},
+                 &EquationWindow::solveLinear);
+    linear_.x = resultBox("Text3", "一次方程X", 34);
+    linear_.check = checkButton("Command6", "验算一元一次方程", {kCheckLeft, 32, 60, 28},
+                                &EquationWindow::checkLinear);
 
     // a·X² + b·X + c = 0
     label(*this, "Label1(1)", "解一元二次方程：", {12, 70, 200, 22}).setFont(kHeading);
-    coefficientBox("Text4", "二次方程a", 24, 96);
+    quadratic_.a = coefficientBox("Text4", "二次方程a", 24, 96);
     text("X", {86, 98, 10, 20});
     text("2", {96, 95, 8, 12}).setFont(kExponent);
     text("+", {104, 98, 12, 20});
-    coefficientBox("Text5", "二次方程b", 116, 96);
+    quadratic_.b = coefficientBox("Text5", "二次方程b", 116, 96);
     text("X+", {178, 98, 24, 20});
-    coefficientBox("Text6", "二次方程c", 202, 96);
+    quadratic_.c = coefficientBox("Text6", "二次方程c", 202, 96);
     text("=0", {264, 98, 24, 20});
-    actionButton("Command2", "X1= X2=", "解一元二次方程", {300, 94, 48, 60}).setMultiLine(true);
-    resultBox("Text7", "二次方程X1", 96);
-    resultBox("Text8", "二次方程X2", 128);
-    actionButton("Command7", "验算", "验算一元二次方程", {kCheckLeft, 110, 60, 28})
-        .setEnabled(false);
+    actionButton("Command2", "X1= X2=", "解一元二次方程", {300, 94, 48, 60},
+                 &EquationWindow::solveQuadratic)
+        .setMultiLine(true);
+    quadratic_.x1 = resultBox("Text7", "二次方程X1", 96);
+    quadratic_.x2 = resultBox("Text8", "二次方程X2", 128);
+    quadratic_.check = checkButton("Command7", "验算一元二次方程", {kCheckLeft, 110, 60, 28},
+                                   &EquationWindow::checkQuadratic);
 
     // X³ + p·X + q = 0
     label(*this, "Label1(2)", "解不完全三次方程：", {12, 160, 200, 22}).setFont(kHeading);
     text("X", {24, 188, 10, 20});
     text("3", {34, 185, 8, 12}).setFont(kExponent);
     text("+", {42, 188, 12, 20});
-    coefficientBox("Text10", "三次方程p", 54, 186);
+    cubic_.p = coefficientBox("Text10", "三次方程p", 54, 186);
     text("X+", {116, 188, 24, 20});
-    coefficientBox("Text11", "三次方程q", 140, 186);
+    cubic_.q = coefficientBox("Text11", "三次方程q", 140, 186);
     text("=0", {202, 188, 24, 20});
-    actionButton("Command3", "X=", "解不完全三次方程", {300, 184, 48, 28});
-    resultBox("Text12", "三次方程X", 186);
-    actionButton("Command8", "验算", "验算不完全三次方程", {kCheckLeft, 184, 60, 28})
-        .setEnabled(false);
+    actionButton("Command3", "X=", "解不完全三次方程", {300, 184, 48, 28},
+                 &EquationWindow::solveCubic);
+    cubic_.x = resultBox("Text12", "三次方程X", 186);
+    cubic_.check = checkButton("Command8", "验算不完全三次方程", {kCheckLeft, 184, 60, 28},
+                               &EquationWindow::checkCubic);
 
     line(*this, "Line1", {8, 64, kWidth - 16, 0}, colours::grey);
     line(*this, "Line2", {8, 156, kWidth - 16, 0}, colours::grey);
@@ -149,6 +170,8 @@ void EquationWindow::buildSystemRows() {
             box.setTabIndex(tab++);
             if (third || i == 2)
                 box.setBackColour(kSpareBox);
+            system_.coefficients[row][i] = &box;
+            coefficientBoxes_.push_back(&box);
         }
         const Rgb ink = third ? kDarkBlue : colours::black;
         text("X+", {88, y + 2, 22, 20}, ink);
@@ -176,6 +199,7 @@ void EquationWindow::buildSystemRows() {
     Control& solve = button(*this, "Command4", "解得", {372, 264, 58, 30});
     solve.setAccessibleDescription("解二/三元一次方程组");
     solve.setTabIndex(tab++);
+    solve.onClick = [this] { solveSystem(); };
     const std::array<const char*, 3> results{"Text22", "Text23", "Text24"};
     const std::array<const char*, 3> captions{"X=", "Y=", "Z="};
     const std::array<const char*, 3> spoken{"方程组X", "方程组Y", "方程组Z"};
@@ -187,37 +211,22 @@ void EquationWindow::buildSystemRows() {
         box.setLocked(true);
         box.setText("0");
         box.setTabIndex(tab++);
+        system_.xyz[i] = &box;
+        resultBoxes_.push_back(&box);
     }
     Control& check = button(*this, "Command5", "验算", {372, 302, 58, 30});
     check.setAccessibleDescription("验算二/三元一次方程组");
     check.setTabIndex(tab++);
     check.setEnabled(false);
+    check.onClick = [this] { checkSystem(); };
+    system_.check = &check;
 }
 
 void EquationWindow::buildMenu() {
     menu(*this, "mnuFile", "控制(&C)");
-    entry(*this, "mnuFile", "mnuFileNew", "重置(&N)", "Ctrl+N");
+    entry(*this, "mnuFile", "mnuFileNew", "重置(&N)", "Ctrl+N").onClick = [this] { reset(); };
     separator(*this, "mnuFile", "mnuFileSep");
-    entry(*this, "mnuFile", "mnuFileExit", "返回(&X)", "Ctrl+X");
-}
-
-void EquationWindow::connect() {
-    const std::array<std::pair<const char*, void (EquationWindow::*)()>, 10> handlers{{
-        {"Command1", &EquationWindow::solveLinear},
-        {"Command6", &EquationWindow::checkLinear},
-        {"Command2", &EquationWindow::solveQuadratic},
-        {"Command7", &EquationWindow::checkQuadratic},
-        {"Command3", &EquationWindow::solveCubic},
-        {"Command8", &EquationWindow::checkCubic},
-        {"Command4", &EquationWindow::solveSystem},
-        {"Command5", &EquationWindow::checkSystem},
-        {"mnuFileNew", &EquationWindow::reset},
-        {"mnuFileExit", &EquationWindow::leave},
-    }};
-    for (const auto& entry : handlers) {
-        const auto handler = entry.second;
-        control(entry.first).onClick = [this, handler] { (this->*handler)(); };
-    }
+    entry(*this, "mnuFile", "mnuFileExit", "返回(&X)", "Ctrl+X").onClick = [this] { leave(); };
 }
 
 } // namespace shuhai

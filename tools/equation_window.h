@@ -4,24 +4,17 @@
 // of two or three equations, each with a solve button and a check button that verifies the
 // solution once.
 
+#include "tools/equation_maths.h"
 #include "ui/desktop.h"
 #include "ui/form.h"
 
 #include <array>
-#include <initializer_list>
+#include <vector>
 
 namespace shuhai {
 
 class EquationWindow final : public Form {
 public:
-    // The linear system's coefficient boxes, equation by equation: the coefficients of X, Y
-    // and Z, then the constant.
-    static constexpr std::array<std::array<const char*, 4>, 3> kSystemBoxes{{
-        {"Text13", "Text14", "Text15", "Text9"},
-        {"Text16", "Text17", "Text18", "Text25"},
-        {"Text19", "Text20", "Text21", "Text26"},
-    }};
-
     explicit EquationWindow(Desktop& desktop);
     // The close box leaves the way the return command does, back to the tools hub.
     void closeRequested() override;
@@ -31,7 +24,6 @@ private:
     void buildSingleRows();
     void buildSystemRows();
     void buildMenu();
-    void connect();
 
     void solveLinear();
     void checkLinear();
@@ -44,14 +36,39 @@ private:
     void reset();
     void leave();
 
-    double coefficient(const char* box) const;
+    static double coefficient(const Control& box);
     // The coefficients of the quadratic; a zero leading one is reported and becomes 1.
     void readQuadratic(double& a, double& b, double& c);
+    // The twelve coefficients, equation by equation; an empty box reads as 0.
+    equations::System readSystem() const;
     void tell(const std::string& text, MessageIcon icon = MessageIcon::None);
     // A coefficient or an intermediate result left the range of double numbers.
     void tellOutOfRange();
     void verdict(bool right);
-    static bool allFinite(std::initializer_list<double> values);
+
+    // The boxes and check buttons that the handlers read and write, as the layout made them.
+    struct Linear {
+        Control *a, *b, *x, *check;
+    };
+    struct Quadratic {
+        Control *a, *b, *c, *x1, *x2, *check;
+    };
+    struct Cubic {
+        Control *p, *q, *x, *check;
+    };
+    struct SystemRows {
+        // Equation by equation: the coefficients of X, Y and Z, then the constant.
+        std::array<std::array<Control*, 4>, 3> coefficients;
+        std::array<Control*, 3> xyz;
+        Control* check;
+    };
+    Linear linear_{};
+    Quadratic quadratic_{};
+    Cubic cubic_{};
+    SystemRows system_{};
+    // Every box the learner types into, and every box that shows a result.
+    std::vector<Control*> coefficientBoxes_;
+    std::vector<Control*> resultBoxes_;
 };
 
 } // namespace shuhai
