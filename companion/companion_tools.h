@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The thirteen companion tools of the tools hub: their programs, captions and descriptions,
+// The windows of the companion tools, one for each program of the catalogue
+// (companion_catalogue.h, made from catalogue.txt), with what each tool does for its about box,
 // and their registration with a desktop under their program names.
 
 #include "companion/civil_date.h"
+#include "ui/form.h"
 
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -14,16 +17,18 @@ class Desktop;
 
 namespace shuhai::companion {
 
-struct ToolInfo {
-    std::string_view program; // the executable in partmathtools/, also the window's name
-    std::string_view caption; // the hub button's caption without its remark
+struct ToolWindowMaker {
+    std::string_view program;
+    // The day-of-week tool counts days from `today`; the others leave it.
+    std::unique_ptr<Form> (*make)(Desktop& desktop, CivilDate today);
     std::string_view summary; // what the tool does, for its about box
 };
 
-std::span<const ToolInfo> toolCatalogue();
-const ToolInfo& toolInfo(std::string_view program);
+// One maker for each program this folder builds; the catalogue names the same programs.
+std::span<const ToolWindowMaker> toolWindowMakers();
+const ToolWindowMaker& toolWindowMaker(std::string_view program);
 
-// Registers every tool's window; the day-of-week tool counts days from `today`.
+// Registers the window of every tool of the catalogue.
 void registerCompanionTools(Desktop& desktop, CivilDate today);
 
 } // namespace shuhai::companion

@@ -3,6 +3,7 @@
 
 #include "companion/box_reading.h"
 #include "companion/companion_tools.h"
+#include "companion_catalogue.h"
 #include "core/concat.h"
 #include "ui/desktop.h"
 #include "ui/layout.h"
@@ -30,8 +31,8 @@ constexpr int kFrameTabIndex = 1000;
 } // namespace
 
 ToolWindow::ToolWindow(Desktop& desktop, std::string_view program, int width, int contentHeight)
-    : Form(desktop, std::string(program)), summary_(toolInfo(program).summary) {
-    setCaption(std::string(toolInfo(program).caption));
+    : Form(desktop, std::string(program)), summary_(toolWindowMaker(program).summary) {
+    setCaption(std::string(companionTool(program).title));
     setSize(width, contentHeight + kFrameRows);
     setBackColour(kBack);
     setStyle({.titleBarButtons = true,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/tools_hub.h"
 
+#include "companion_catalogue.h"
 #include "ui/desktop.h"
 #include "ui/layout.h"
 #include "ui/window_names.h"
@@ -40,33 +41,40 @@ constexpr Rgb kLightGreen{192, 255, 192};
 // The inactive-title-bar colour of the Windows 7 desktop.
 constexpr Rgb kInactiveTitleBar{191, 205, 219};
 
+// A button that starts a companion tool, under the caption the catalogue gives it.
+constexpr HubButton companionButton(const char* name, std::string_view program, int column, int row,
+                                    HubPress press, bool inactiveColour = false) {
+    const CompanionTool& tool = companionTool(program);
+    return {name, tool.hubCaption.data(), column, row, press, tool.hubPath.data(), inactiveColour};
+}
+
 constexpr std::array<HubButton, 18> kButtons{{
     {"Command5", "Windows计算器", 0, 0, HubPress::ProgramOnly, "calc.exe"},
     {"Command1", "解方程器", 0, 1, HubPress::ToolWindow, "equation"},
     {"Command2", "电子数学用表", 0, 2, HubPress::ToolBeside, "mathtable"},
-    {"Command11", "排列组合数计算器", 0, 3, HubPress::ProgramFirst, "partmathtools\\choosenk.exe"},
-    {"Command15", "素数搜索器", 0, 4, HubPress::MessageFirst, "partmathtools\\sieve.exe"},
-    {"Command13", "数列预览器", 0, 5, HubPress::MessageFirst, "partmathtools\\termview.exe"},
-    {"Command18", "关于直线的对称点坐标", 0, 6, HubPress::MessageFirst,
-     "partmathtools\\mirrorpt.exe"},
-    {"Command12", "三边全解三角形", 0, 7, HubPress::MessageFirst, "partmathtools\\threeside.exe"},
-    {"Command14", "求历史或将来的某一天星期几", 0, 8, HubPress::MessageFirst,
-     "partmathtools\\weekfind.exe"},
+    companionButton("Command11", "choosenk", 0, 3, HubPress::ProgramFirst),
+    companionButton("Command15", "sieve", 0, 4, HubPress::MessageFirst),
+    companionButton("Command13", "termview", 0, 5, HubPress::MessageFirst),
+    companionButton("Command18", "mirrorpt", 0, 6, HubPress::MessageFirst),
+    companionButton("Command12", "threeside", 0, 7, HubPress::MessageFirst),
+    companionButton("Command14", "weekfind", 0, 8, HubPress::MessageFirst),
     {"Command3", "猜数游戏", 1, 0, HubPress::ToolWindow, "numberguess"},
-    {"Command17", "平面距离计算", 1, 1, HubPress::MessageFirst, "partmathtools\\planelen.exe"},
-    {"Command10", "斐波那契数列", 1, 2, HubPress::MessageFirst, "partmathtools\\goldseq.exe"},
-    {"Command16", "求最大公约数与最小公倍数", 1, 3, HubPress::MessageFirst,
-     "partmathtools\\gcdlcm.exe"},
-    {"Command9", "锐角三角函数综合(仅限非Vista)", 1, 4, HubPress::ProgramOnly,
-     "partmathtools\\sincos.exe", true},
-    {"Command7", "蹲蹲站站游戏（仅限非Vista用户）", 1, 5, HubPress::ProgramOnly,
-     "partmathtools\\squatplay.exe", true},
-    {"Command8", "勾股数搜索（仅限非Vista用户）", 1, 6, HubPress::ProgramOnly,
-     "partmathtools\\pytriple.exe", true},
-    {"Command6", "简单数据求和平均(仅限非Vista）", 1, 7, HubPress::ProgramOnly,
-     "partmathtools\\meansum.exe", true},
+    companionButton("Command17", "planelen", 1, 1, HubPress::MessageFirst),
+    companionButton("Command10", "goldseq", 1, 2, HubPress::MessageFirst),
+    companionButton("Command16", "gcdlcm", 1, 3, HubPress::MessageFirst),
+    companionButton("Command9", "sincos", 1, 4, HubPress::ProgramOnly, true),
+    companionButton("Command7", "squatplay", 1, 5, HubPress::ProgramOnly, true),
+    companionButton("Command8", "pytriple", 1, 6, HubPress::ProgramOnly, true),
+    companionButton("Command6", "meansum", 1, 7, HubPress::ProgramOnly, true),
     {"Command4", "返回主菜单", 1, 8, HubPress::ReturnToMain, windows::mainPanel},
 }};
+
+// Every tool of the catalogue has its button.
+static_assert(std::all_of(kCompanionTools.begin(), kCompanionTools.end(), [](const auto& tool) {
+    return std::any_of(kButtons.begin(), kButtons.end(), [&](const HubButton& b) {
+        return std::string_view(b.target) == tool.hubPath;
+    });
+}));
 
 constexpr int kLeft = 20;
 constexpr int kColumn = 264;

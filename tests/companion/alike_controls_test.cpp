@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "companion/companion_tools.h"
+#include "companion_catalogue.h"
 #include "ui/testing/alike_controls.h"
 #include "ui/testing/test_desktop.h"
 
@@ -11,8 +12,7 @@ namespace {
 // A screen-reader user tells every control of a tool's window from the others by what is
 // announced: its role, name and description.
 TEST(AlikeControls, NoTwoControlsOfAToolWindowAreAnnouncedAlike) {
-    ASSERT_EQ(toolCatalogue().size(), 13u);
-    for (const ToolInfo& tool : toolCatalogue()) {
+    for (const CompanionTool& tool : kCompanionTools) {
         const std::string program(tool.program);
         SCOPED_TRACE(program);
         testing::TestDesktop desktop;

@@ -30,7 +30,11 @@ fail() {
     exit 1
 }
 
-while read -r program caption; do
+# The catalogue's rows as "program|title", its comments and blank lines left out.
+catalogue=$(sed -e '/^[[:space:]]*#/d' -e '/^[[:space:]]*$/d' -e 's/[[:space:]]*|[[:space:]]*/|/g' \
+    "$here/../../companion/catalogue.txt" | cut -d'|' -f1,2)
+count=0
+while IFS='|' read -r program caption; do
     launch "$caption" "$work" "$tools/$program" >/dev/null ||
         fail "$program: no window titled $caption"
     app=$APP_PID window=$APP_WINDOW
@@ -45,19 +49,7 @@ while read -r program caption; do
     wait "$app" || fail "$program: ended with an error"
     app=""
     [ "$(ls -A "$work")" = "log" ] || fail "$program: wrote files"
-done <<'TOOLS'
-choosenk 排列组合数计算器
-sieve 素数搜索器
-termview 数列预览器
-mirrorpt 关于直线的对称点坐标
-threeside 三边全解三角形
-weekfind 求历史或将来的某一天星期几
-planelen 平面距离计算
-goldseq 斐波那契数列
-gcdlcm 求最大公约数与最小公倍数
-sincos 锐角三角函数综合
-squatplay 蹲蹲站站游戏
-pytriple 勾股数搜索
-meansum 简单数据求和平均
-TOOLS
-echo "e2e: all thirteen tools opened under their captions and ended by Esc; screenshots in $shots"
+    count=$((count + 1))
+done <<<"$catalogue"
+[ "$count" -gt 0 ] || fail "no tools in the catalogue"
+echo "e2e: all $count tools opened under their captions and ended by Esc; screenshots in $shots"

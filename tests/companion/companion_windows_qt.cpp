@@ -6,6 +6,7 @@
 #include "companion/companion_tools.h"
 #include "companion/run_tool.h"
 #include "companion/tool_window.h"
+#include "companion_catalogue.h"
 #include "ui/form.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_desktop.h"
@@ -196,6 +197,9 @@ struct CompanionWindowTest : ::testing::Test {
 };
 
 TEST_F(CompanionWindowTest, EveryToolShowsItsResultTidily) {
+    ASSERT_EQ(std::size(kScenes), kCompanionTools.size());
+    for (std::size_t i = 0; i < kCompanionTools.size(); ++i)
+        EXPECT_EQ(kScenes[i].program, kCompanionTools[i].program);
     for (const Scene& scene : kScenes) {
         SCOPED_TRACE(scene.program);
         Form* form = desktop.open(scene.program);

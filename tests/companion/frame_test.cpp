@@ -3,48 +3,49 @@
 
 #include "companion/box_reading.h"
 #include "companion/exact_number.h"
+#include "companion_catalogue.h"
 #include "core/concat.h"
 #include "tests/companion/companion_fixture.h"
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shuhai::companion {
 namespace {
 
-// The hub's buttons, their remarks in brackets left out.
-struct HubButton {
-    const char* program;
-    const char* caption;
-};
-
-constexpr HubButton kHub[] = {
-    {"choosenk", "排列组合数计算器"},
-    {"sieve", "素数搜索器"},
-    {"termview", "数列预览器"},
-    {"mirrorpt", "关于直线的对称点坐标"},
-    {"threeside", "三边全解三角形"},
-    {"weekfind", "求历史或将来的某一天星期几"},
-    {"planelen", "平面距离计算"},
-    {"goldseq", "斐波那契数列"},
-    {"gcdlcm", "求最大公约数与最小公倍数"},
-    {"sincos", "锐角三角函数综合"},
-    {"squatplay", "蹲蹲站站游戏"},
-    {"pytriple", "勾股数搜索"},
-    {"meansum", "简单数据求和平均"},
-};
-
 using FrameTest = CompanionFixture;
 
-TEST_F(FrameTest, EveryToolOpensUnderItsHubCaptionAndEscEndsIt) {
-    ASSERT_EQ(toolCatalogue().size(), std::size(kHub));
-    for (const HubButton& tool : kHub) {
+TEST(Catalogue, EachProgramHasOneWindowAndEachWindowAProgram) {
+    std::set<std::string_view> catalogued;
+    for (const CompanionTool& tool : kCompanionTools)
+        EXPECT_TRUE(catalogued.insert(tool.program).second) << tool.program << " twice";
+    std::set<std::string_view> made;
+    for (const ToolWindowMaker& maker : toolWindowMakers())
+        EXPECT_TRUE(made.insert(maker.program).second) << maker.program << " twice";
+    EXPECT_EQ(made, catalogued);
+    EXPECT_EQ(catalogued.size(), 13u);
+}
+
+TEST(Catalogue, ATitleIsItsHubCaptionWithoutTheRemarkInBrackets) {
+    for (const CompanionTool& tool : kCompanionTools) {
+        SCOPED_TRACE(tool.program);
+        ASSERT_TRUE(tool.hubCaption.starts_with(tool.title));
+        const std::string_view remark = tool.hubCaption.substr(tool.title.size());
+        EXPECT_TRUE(remark.empty() || remark.starts_with("(") || remark.starts_with("（"));
+        EXPECT_EQ(tool.hubPath, concat("partmathtools\\", tool.program, ".exe"));
+    }
+}
+
+TEST_F(FrameTest, EveryToolOpensUnderItsTitleAndEscEndsIt) {
+    for (const CompanionTool& tool : kCompanionTools) {
         SCOPED_TRACE(tool.program);
         testing::TestDesktop own;
         registerCompanionTools(own, kToday);
-        Form* window = own.start(tool.program);
+        Form* window = own.start(std::string(tool.program));
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->caption(), tool.caption);
+        EXPECT_EQ(window->caption(), tool.title);
         EXPECT_TRUE(window->visible());
         EXPECT_TRUE(window->style().titleBarButtons);
         Control& quit = window->control("quit");

@@ -13,22 +13,23 @@ from atspi_helpers import find, press, start_program, wait_for
 PROGRAM, WORK = sys.argv[1], sys.argv[2]
 TOOLS = os.path.join(os.path.dirname(PROGRAM), "partmathtools")
 
-# Hub caption and the tool window's title.
-BUTTONS = [
-    ("排列组合数计算器", "排列组合数计算器"),
-    ("素数搜索器", "素数搜索器"),
-    ("数列预览器", "数列预览器"),
-    ("关于直线的对称点坐标", "关于直线的对称点坐标"),
-    ("三边全解三角形", "三边全解三角形"),
-    ("求历史或将来的某一天星期几", "求历史或将来的某一天星期几"),
-    ("平面距离计算", "平面距离计算"),
-    ("斐波那契数列", "斐波那契数列"),
-    ("求最大公约数与最小公倍数", "求最大公约数与最小公倍数"),
-    ("锐角三角函数综合(仅限非Vista)", "锐角三角函数综合"),
-    ("蹲蹲站站游戏（仅限非Vista用户）", "蹲蹲站站游戏"),
-    ("勾股数搜索（仅限非Vista用户）", "勾股数搜索"),
-    ("简单数据求和平均(仅限非Vista）", "简单数据求和平均"),
-]
+CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "companion",
+                         "catalogue.txt")
+
+
+def catalogue_buttons():
+    """The hub caption and the window title of each tool of the catalogue."""
+    buttons = []
+    with open(CATALOGUE, encoding="utf-8") as table:
+        for line in table:
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            _program, title, caption = (field.strip() for field in line.split("|"))
+            buttons.append((caption, title))
+    return buttons
+
+
+BUTTONS = catalogue_buttons()
 
 
 def window_shown(title):
@@ -56,7 +57,7 @@ def main():
             if ok is not None:
                 press(ok)
             print("started:", title)
-        print("hub tools e2e: all thirteen tool windows appeared")
+        print(f"hub tools e2e: all {len(BUTTONS)} tool windows appeared")
     finally:
         if program is not None:
             program.kill()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/monkey/monkey_events.h"
 
+#include "companion_catalogue.h"
+
 #include <istream>
 #include <sstream>
 #include <stdexcept>
@@ -331,22 +333,12 @@ std::vector<Event> parse(std::istream& in) {
 }
 
 const std::vector<std::string>& toolPrograms() {
-    static const std::vector<std::string> programs{
-        "calc.exe",
-        "partmathtools\\choosenk.exe",
-        "partmathtools\\sieve.exe",
-        "partmathtools\\termview.exe",
-        "partmathtools\\mirrorpt.exe",
-        "partmathtools\\threeside.exe",
-        "partmathtools\\weekfind.exe",
-        "partmathtools\\planelen.exe",
-        "partmathtools\\goldseq.exe",
-        "partmathtools\\gcdlcm.exe",
-        "partmathtools\\sincos.exe",
-        "partmathtools\\squatplay.exe",
-        "partmathtools\\pytriple.exe",
-        "partmathtools\\meansum.exe",
-    };
+    static const std::vector<std::string> programs = [] {
+        std::vector<std::string> all{"calc.exe"};
+        for (const CompanionTool& tool : kCompanionTools)
+            all.emplace_back(tool.hubPath);
+        return all;
+    }();
     return programs;
 }
 
