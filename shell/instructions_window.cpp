@@ -56,15 +56,16 @@ InstructionsWindow::InstructionsWindow(Desktop& desktop) : Form(desktop, windows
     go.setVisible(false);
     go.onClick = [this] { leave(); };
     setDefaultButton(&go);
+    go_ = &go;
 
-    Timer& wait = addTimer("Timer1", 30000);
-    wait.onTick = [this] { reveal(); };
-    wait.setEnabled(true);
+    wait_ = &addTimer("Timer1", 30000);
+    wait_->onTick = [this] { reveal(); };
+    wait_->setEnabled(true);
 }
 
 void InstructionsWindow::reveal() {
-    timer("Timer1").setEnabled(false);
-    control("Command1").setVisible(true);
+    wait_->setEnabled(false);
+    go_->setVisible(true);
 }
 
 void InstructionsWindow::leave() {

@@ -16,6 +16,9 @@ public:
 private:
     void reveal();
     void leave();
+
+    Control* go_ = nullptr;
+    Timer* wait_ = nullptr;
 };
 
 } // namespace shuhai

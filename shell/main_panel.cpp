@@ -87,11 +87,11 @@ MainPanel::MainPanel(Desktop& desktop) : Form(desktop, windows::mainPanel) {
         const std::string window = d.window;
         b.onClick = [this, window] { openDrill(window); };
     }
-    Control& random = button(*this, "Command1", "随机练习", cell(3, 0));
-    random.setBackColour({255, 224, 192});
-    random.setFont({13, true});
-    random.setTabIndex(1);
-    random.onClick = [this] { randomPractice(); };
+    random_ = &button(*this, "Command1", "随机练习", cell(3, 0));
+    random_->setBackColour({255, 224, 192});
+    random_->setFont({13, true});
+    random_->setTabIndex(1);
+    random_->onClick = [this] { randomPractice(); };
     Control& tools = button(*this, "Command13", "数学工具集锦", cell(3, 1, 2));
     tools.setBackColour({192, 255, 192});
     tools.setFont({13, true});
@@ -102,11 +102,11 @@ MainPanel::MainPanel(Desktop& desktop) : Form(desktop, windows::mainPanel) {
         label(*this, "Label2", "祝您练习愉快！\n数海飞鹰 增强版 V2.0", {20, 326, 250, 44});
     wish.setForeColour(colours::white);
     wish.setMultiLine(true);
-    Control& bye = button(*this, "Command2", "再见", {300, 328, 96, 40});
-    bye.setBackColour({224, 224, 224});
-    bye.setFont({12, true});
-    bye.setTabIndex(2);
-    bye.onClick = [this] { leave(); };
+    bye_ = &button(*this, "Command2", "再见", {300, 328, 96, 40});
+    bye_->setBackColour({224, 224, 224});
+    bye_->setFont({12, true});
+    bye_->setTabIndex(2);
+    bye_->onClick = [this] { leave(); };
 
     menu(*this, "mnuFile", "控制(&C)");
     entry(*this, "mnuFile", "mnuFileStart", "开始随机练习(&S)", "Ctrl+S").onClick = [this] {
@@ -115,9 +115,8 @@ MainPanel::MainPanel(Desktop& desktop) : Form(desktop, windows::mainPanel) {
     separator(*this, "mnuFile", "mnuFileSep");
     entry(*this, "mnuFile", "mnuFileExit", "退出(&X)", "Ctrl+X").onClick = [this] { leave(); };
     menu(*this, "mnuAbout", "帮助(&H)");
-    entry(*this, "mnuAbout", "mnuAboutWord", "简要说明(&H)", "Ctrl+H").onClick = [this] {
-        openInstructions();
-    };
+    instructionsEntry_ = &entry(*this, "mnuAbout", "mnuAboutWord", "简要说明(&H)", "Ctrl+H");
+    instructionsEntry_->onClick = [this] { openInstructions(); };
     entry(*this, "mnuAbout", "mnuAboutfre", "再版说明").onClick = [this] {
         this->desktop().open(windows::releaseNotes);
     };
@@ -150,12 +149,10 @@ void MainPanel::randomPractice() {
     Desktop& d = desktop();
     d.playCue("sound\\Tada.wav");
     hide();
-    Control& random = control("Command1");
-    Control& bye = control("Command2");
-    random.setText("Again");
-    setDefaultButton(&bye);
-    random.setTabStop(false);
-    bye.setTabIndex(0);
+    random_->setText("Again");
+    setDefaultButton(bye_);
+    random_->setTabStop(false);
+    bye_->setTabIndex(0);
     d.random().reseed(d.secondsSinceMidnight());
     const int n = wholeFrom1To(d.random(), 9);
     if (!d.open(kRandomDrills[static_cast<std::size_t>(n - 1)]))
@@ -170,7 +167,7 @@ void MainPanel::openTools() {
 void MainPanel::openInstructions() {
     hide();
     desktop().open(windows::instructions);
-    control("mnuAboutWord").setEnabled(false);
+    instructionsEntry_->setEnabled(false);
 }
 
 void MainPanel::leave() {

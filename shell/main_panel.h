@@ -18,6 +18,10 @@ private:
     void openTools();
     void openInstructions();
     void leave();
+
+    Control* random_ = nullptr;
+    Control* bye_ = nullptr;
+    Control* instructionsEntry_ = nullptr;
 };
 
 } // namespace shuhai

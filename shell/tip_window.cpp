@@ -49,24 +49,26 @@ TipWindow::TipWindow(Desktop& desktop) : Form(desktop, windows::tip) {
         {"Command2", "下次启动提示我", kTipNextStart, {202, 204, 176, 46}},
         {"Command3", "每次启动提示我", kTipEveryStart, {384, 204, 176, 46}},
     };
-    for (const Choice& c : choices) {
+    for (std::size_t i = 0; i < choices_.size(); ++i) {
+        const Choice& c = choices[i];
         Control& b = button(*this, c.name, c.caption, c.at);
         b.setBackColour(colours::lightBlue);
         const char* preference = c.preference;
         b.onClick = [this, preference] { leave(preference); };
+        choices_[i] = &b;
     }
-    Control& go = button(*this, "Command4", "★ 现在开始练习 ★", {20, 204, 540, 46});
-    go.setBackColour(colours::lightBlue);
-    go.setFont({12, true});
-    go.setVisible(false);
-    go.onClick = [this] { leave(nullptr); };
+    go_ = &button(*this, "Command4", "★ 现在开始练习 ★", {20, 204, 540, 46});
+    go_->setBackColour(colours::lightBlue);
+    go_->setFont({12, true});
+    go_->setVisible(false);
+    go_->onClick = [this] { leave(nullptr); };
 }
 
 void TipWindow::load() {
     if (readTipPreference(desktop()) == kTipEveryStart) {
-        for (const char* name : {"Command1", "Command2", "Command3"})
-            control(name).setVisible(false);
-        control("Command4").setVisible(true);
+        for (Control* choice : choices_)
+            choice->setVisible(false);
+        go_->setVisible(true);
     }
 }
 

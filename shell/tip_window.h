@@ -4,6 +4,8 @@
 
 #include "ui/form.h"
 
+#include <array>
+
 namespace shuhai {
 
 class TipWindow final : public Form {
@@ -15,6 +17,11 @@ public:
 
 private:
     void leave(const char* preference);
+
+    // The three choices of whether the tip comes again, and the start button that stands in
+    // for them when it comes at every start.
+    std::array<Control*, 3> choices_{};
+    Control* go_ = nullptr;
 };
 
 } // namespace shuhai

@@ -21,8 +21,8 @@ TEST_F(MainPanelTest, StartsWithItsControlsAndMenus) {
               (std::vector<std::string>{"Command1", "Command2", "Command4", "Command5", "Command6",
                                         "Command7", "Command8", "Command9", "Command10",
                                         "Command11", "Command12", "Command13"}));
-    EXPECT_EQ(main.control("mnuFileStart").shortcut(), "Ctrl+S");
-    EXPECT_EQ(main.control("mnuAboutMe").accessibleName(), "关于(A)");
+    EXPECT_EQ(main.control(panel::randomEntry).shortcut(), "Ctrl+S");
+    EXPECT_EQ(main.control(panel::aboutEntry).accessibleName(), "关于(A)");
 }
 
 TEST_F(MainPanelTest, EveryGreetingCueOccursOverManyStarts) {
@@ -42,7 +42,7 @@ TEST_F(MainPanelTest, EveryGreetingCueOccursOverManyStarts) {
 TEST_F(MainPanelTest, DrillButtonHidesThePanelAndReturnShowsItUnchanged) {
     Form& main = startWith(kNoTip);
     desktop.cues.clear();
-    desktop.click(main, "Command4");
+    desktop.click(main, panel::additionButton);
     EXPECT_EQ(desktop.cues, std::vector<std::string>{"sound\\Tada.wav"});
     EXPECT_FALSE(main.visible());
     Form& drill = *window("kjia");
@@ -55,23 +55,23 @@ TEST_F(MainPanelTest, DrillButtonHidesThePanelAndReturnShowsItUnchanged) {
 
 TEST_F(MainPanelTest, AnOpenDrillIsBroughtForwardUnchanged) {
     Form& main = startWith(kNoTip);
-    desktop.click(main, "Command4");
+    desktop.click(main, panel::additionButton);
     Form& drill = *window("kjia");
     desktop.click(drill, "Option1");
     main.show(); // as the tools hub's return button does
-    desktop.click(main, "Command4");
+    desktop.click(main, panel::additionButton);
     EXPECT_EQ(window("kjia"), &drill);
     EXPECT_EQ(drill.control("Text8").text(), "10");
 }
 
 TEST_F(MainPanelTest, DrillsNotYetAvailableLeaveThePanelShown) {
     Form& main = startWith(kNoTip);
-    desktop.click(main, "Command13");
+    desktop.click(main, panel::toolsButton);
     EXPECT_TRUE(main.visible());
 }
 
 TEST_F(MainPanelTest, RandomPracticeRelabelsAndOpensEveryDrill) {
-    for (const char* trigger : {"Command1", "mnuFileStart"}) {
+    for (const char* trigger : {panel::randomButton, panel::randomEntry}) {
         SCOPED_TRACE(trigger);
         testing::TestDesktop d;
         registerShellWindows(d);
@@ -90,26 +90,26 @@ TEST_F(MainPanelTest, RandomPracticeRelabelsAndOpensEveryDrill) {
                 }
             EXPECT_TRUE(main.visible());
         }
-        EXPECT_EQ(main.control("Command1").text(), "Again");
-        EXPECT_EQ(main.control("mnuFileStart").text(), "开始随机练习(&S)");
-        EXPECT_EQ(main.defaultButton(), &main.control("Command2"));
-        EXPECT_EQ(main.tabOrder().front()->name(), "Command2");
+        EXPECT_EQ(main.control(panel::randomButton).text(), "Again");
+        EXPECT_EQ(main.control(panel::randomEntry).text(), "开始随机练习(&S)");
+        EXPECT_EQ(main.defaultButton(), &main.control(panel::byeButton));
+        EXPECT_EQ(main.tabOrder().front()->name(), panel::byeButton);
         for (Control* c : main.tabOrder())
-            EXPECT_NE(c->name(), "Command1");
+            EXPECT_NE(c->name(), panel::randomButton);
         EXPECT_EQ(opened, (std::set<std::string>{"kjia", "kjian", "kcheng", "kchu", "kchengfang",
                                                  "kkaifang", "kjieche", "kplzh", "kjiefangcheng"}));
     }
 }
 
 TEST_F(MainPanelTest, LeavingPlaysTheGoodbyeAndClosesEverything) {
-    for (const char* trigger : {"Command2", "mnuFileExit"}) {
+    for (const char* trigger : {panel::byeButton, panel::exitEntry}) {
         SCOPED_TRACE(trigger);
         testing::TestDesktop d;
         registerShellWindows(d);
         d.files["Kestrel.SWC"] = kNoTip;
         Form& main = *d.start("Main");
-        d.click(main, "mnuAboutMe");
-        d.click(main, "mnuAboutfre");
+        d.click(main, panel::aboutEntry);
+        d.click(main, panel::releaseNotesEntry);
         ASSERT_NE(d.find("writer"), nullptr);
         d.click(main, trigger);
         EXPECT_EQ(d.cues.back(), "sound\\Chimes.wav");
@@ -120,7 +120,7 @@ TEST_F(MainPanelTest, LeavingPlaysTheGoodbyeAndClosesEverything) {
 
 TEST_F(MainPanelTest, CloseBoxClosesOnlyThePanel) {
     Form& main = startWith(kNoTip);
-    desktop.click(main, "mnuAboutMe");
+    desktop.click(main, panel::aboutEntry);
     desktop.pressCloseBox(main);
     EXPECT_EQ(window("Main"), nullptr);
     EXPECT_FALSE(desktop.ended());

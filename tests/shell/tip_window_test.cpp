@@ -44,16 +44,18 @@ TEST_F(TipWindowTest, StartUpFollowsThePreference) {
         ASSERT_EQ(tip != nullptr, c.tipShown);
         EXPECT_EQ(desktop.cues.size(), 1u); // the greeting plays either way
         if (tip) {
-            EXPECT_EQ(tip->control("Command1").visible(), c.choicesShown);
-            EXPECT_EQ(tip->control("Command3").visible(), c.choicesShown);
-            EXPECT_EQ(tip->control("Command4").visible(), !c.choicesShown);
+            EXPECT_EQ(tip->control(tipWindow::neverAgainButton).visible(), c.choicesShown);
+            EXPECT_EQ(tip->control(tipWindow::everyStartButton).visible(), c.choicesShown);
+            EXPECT_EQ(tip->control(tipWindow::startButton).visible(), !c.choicesShown);
         }
     }
 }
 
 TEST_F(TipWindowTest, EachChoiceWritesItsValueAndShowsThePanel) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Command1", "\"2.71828\"\r\n"}, {"Command2", "\"0\"\r\n"}, {"Command3", "\"3.1416\"\r\n"}};
+        {tipWindow::neverAgainButton, "\"2.71828\"\r\n"},
+        {tipWindow::nextStartButton, "\"0\"\r\n"},
+        {tipWindow::everyStartButton, "\"3.1416\"\r\n"}};
     for (const auto& [button, bytes] : cases) {
         SCOPED_TRACE(button);
         testing::TestDesktop desktop;
@@ -68,7 +70,7 @@ TEST_F(TipWindowTest, EachChoiceWritesItsValueAndShowsThePanel) {
 
 TEST_F(TipWindowTest, StartButtonAndCloseCommandLeaveTheFileAlone) {
     Form& main = startWith("\"3.1416\"\r\n");
-    desktop.click(*window("kaishi"), "Command4");
+    desktop.click(*window("kaishi"), tipWindow::startButton);
     EXPECT_EQ(desktop.files["Kestrel.SWC"], "\"3.1416\"\r\n");
     EXPECT_TRUE(main.visible());
 
@@ -83,8 +85,9 @@ TEST_F(TipWindowTest, StartButtonAndCloseCommandLeaveTheFileAlone) {
 
 TEST_F(TipWindowTest, AChoiceThatCannotBeSavedIsToldAndTheFileStaysAsItWas) {
     // "下次启动提示我" is what the old file says anyway, so only the other two are told.
-    const std::pair<const char*, bool> cases[] = {
-        {"Command1", true}, {"Command2", false}, {"Command3", true}};
+    const std::pair<const char*, bool> cases[] = {{tipWindow::neverAgainButton, true},
+                                                  {tipWindow::nextStartButton, false},
+                                                  {tipWindow::everyStartButton, true}};
     for (const auto& [button, told] : cases) {
         SCOPED_TRACE(button);
         testing::TestDesktop desktop;
@@ -111,7 +114,7 @@ TEST_F(TipWindowTest, LeavingAfterThePanelClosedStartsThePanelUpAfreshBehindANew
     Form& main = startWith("\"0\"\r\n");
     Form* tip = window("kaishi");
     desktop.close(main);
-    desktop.click(*tip, "Command2");
+    desktop.click(*tip, tipWindow::nextStartButton);
     Form* panel = window("Main");
     Form* newTip = window("kaishi");
     ASSERT_NE(panel, nullptr);
@@ -129,17 +132,17 @@ TEST_F(TipWindowTest, InstructionsRevealTheirReturnByClickOrAfterThirtySeconds) 
         registerShellWindows(desktop);
         desktop.files["Kestrel.SWC"] = "\"2.71828\"\r\n";
         Form& main = *desktop.start("Main");
-        desktop.click(main, "mnuAboutWord");
+        desktop.click(main, panel::instructionsEntry);
         EXPECT_FALSE(main.visible());
-        EXPECT_FALSE(main.control("mnuAboutWord").enabled());
+        EXPECT_FALSE(main.control(panel::instructionsEntry).enabled());
         Form& ins = *desktop.find("ins");
         desktop.advance(29999);
-        EXPECT_FALSE(ins.control("Command1").visible());
+        EXPECT_FALSE(ins.control(instructions::returnButton).visible());
         if (byClick)
-            desktop.click(ins, "Label5");
+            desktop.click(ins, instructions::hintLabel);
         else
             desktop.advance(1);
-        EXPECT_TRUE(ins.control("Command1").visible());
+        EXPECT_TRUE(ins.control(instructions::returnButton).visible());
         EXPECT_FALSE(ins.timer("Timer1").enabled());
         desktop.pressEnter(ins);
         EXPECT_EQ(desktop.find("ins"), nullptr);
@@ -149,7 +152,7 @@ TEST_F(TipWindowTest, InstructionsRevealTheirReturnByClickOrAfterThirtySeconds) 
 
 TEST_F(TipWindowTest, ClosingTheInstructionsByTheDesktopReturnsToThePanel) {
     Form& main = startWith("\"2.71828\"\r\n");
-    desktop.click(main, "mnuAboutWord");
+    desktop.click(main, panel::instructionsEntry);
     desktop.pressCloseBox(*window("ins"));
     EXPECT_TRUE(main.visible());
     EXPECT_EQ(window("ins"), nullptr);
