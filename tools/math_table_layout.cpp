@@ -6,7 +6,9 @@
 #include "ui/layout.h"
 #include "ui/window_names.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace shuhai {
 
@@ -24,7 +26,6 @@ constexpr int kRow = 404;
 
 MathTableWindow::MathTableWindow(Desktop& desktop) : Form(desktop, windows::mathTable) {
     build();
-    connect();
 }
 
 void MathTableWindow::build() {
@@ -36,48 +37,42 @@ void MathTableWindow::build() {
     setDrawingFont("Arial Narrow", {14, true});
     setDrawingName("数学用表");
 
-    Control& greeting = label(*this, "Label1", "  你好，欢迎使用本程序！" + std::string(229, ' '),
-                              {24, 40, 592, 64});
-    greeting.setForeColour(colours::red);
-    greeting.setFont({20, true});
-    greeting.setMultiLine(true);
+    greeting_ = &label(*this, "Label1", "  你好，欢迎使用本程序！" + std::string(229, ' '),
+                       {24, 40, 592, 64});
+    greeting_->setForeColour(colours::red);
+    greeting_->setFont({20, true});
+    greeting_->setMultiLine(true);
 
-    Control& hint = label(*this, "Label2", "  请在此输入一个数", {16, kRow, 240, 36});
-    hint.setForeColour(colours::blue);
-    hint.setFont({14, true});
-    hint.setBusyPointer(true);
-    hint.setToolTip("喂！老兄，怎么开门啊？ —别急，心里念三声 \"芝麻开门！\"就 OK 啦！");
+    hint_ = &label(*this, "Label2", "  请在此输入一个数", {16, kRow, 240, 36});
+    hint_->setForeColour(colours::blue);
+    hint_->setFont({14, true});
+    hint_->setBusyPointer(true);
+    hint_->setToolTip("喂！老兄，怎么开门啊？ —别急，心里念三声 \"芝麻开门！\"就 OK 啦！");
 
-    Control& number = textBox(*this, "Text1", {16, kRow, 240, 36});
-    number.setFont({15, true, "Lucida Console", "DejaVu Sans Mono"});
-    number.setNumeric(true);
-    number.setVisible(false);
-    number.setText("9");
-    number.setAccessibleName("输入数");
+    number_ = &textBox(*this, "Text1", {16, kRow, 240, 36});
+    number_->setFont({15, true, "Lucida Console", "DejaVu Sans Mono"});
+    number_->setNumeric(true);
+    number_->setVisible(false);
+    number_->setText("9");
+    number_->setAccessibleName("输入数");
+    number_->onChange = [this] { drawTable(); };
 
-    const struct {
-        const char* name;
-        const char* caption;
-        int x, w;
-    } buttons[] = {{"Command1", "π", 268, 44},
-                   {"Command2", "e", 318, 44},
-                   {"Command3", "Me", 368, 52},
-                   {"Command4", "Bye", 426, 52},
-                   {"Command5", "还原为常规窗体", 490, 134}};
-    for (const auto& b : buttons)
-        button(*this, b.name, b.caption, {b.x, kRow, b.w, 36}).setVisible(false);
+    const auto hiddenButton = [this](const char* name, const char* caption, int x, int w,
+                                     std::function<void()> handler) {
+        Control& b = button(*this, name, caption, {x, kRow, w, 36});
+        b.setVisible(false);
+        b.onClick = std::move(handler);
+        return &b;
+    };
+    pageButtons_ = {hiddenButton("Command1", "π", 268, 44, [this] { loadNumber(kPi); }),
+                    hiddenButton("Command2", "e", 318, 44, [this] { loadNumber(kE); }),
+                    hiddenButton("Command3", "Me", 368, 52, [this] { about(); }),
+                    hiddenButton("Command4", "Bye", 426, 52, [this] { leave(); })};
+    normalSize_ = hiddenButton("Command5", "还原为常规窗体", 490, 134, [this] { normalSize(); });
 
-    addTimer("Timer1", 1000).setEnabled(true);
-}
-
-void MathTableWindow::connect() {
-    timer("Timer1").onTick = [this] { revealTick(); };
-    control("Text1").onChange = [this] { drawTable(); };
-    control("Command1").onClick = [this] { loadNumber(kPi); };
-    control("Command2").onClick = [this] { loadNumber(kE); };
-    control("Command3").onClick = [this] { about(); };
-    control("Command4").onClick = [this] { leave(); };
-    control("Command5").onClick = [this] { normalSize(); };
+    reveal_ = &addTimer("Timer1", 1000);
+    reveal_->onTick = [this] { revealTick(); };
+    reveal_->setEnabled(true);
 }
 
 } // namespace shuhai

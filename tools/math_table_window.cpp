@@ -13,30 +13,28 @@
 namespace shuhai {
 
 void MathTableWindow::revealTick() {
-    Control& box = control("Text1");
-    const double left = readNumber(box.text()) - 1;
-    box.setText(plainText(left));
+    const double left = readNumber(number_->text()) - 1;
+    number_->setText(plainText(left));
     if (left <= 0) {
-        control("Label2").setVisible(false);
-        box.setVisible(true);
-        box.setText(""); // the first page, for 0
-        timer("Timer1").setEnabled(false);
+        hint_->setVisible(false);
+        number_->setVisible(true);
+        number_->setText(""); // the first page, for 0
+        reveal_->setEnabled(false);
     }
 }
 
 void MathTableWindow::drawTable() {
-    const Control& box = control("Text1");
-    if (!box.visible())
+    if (!number_->visible())
         return; // the box counts down the reveal
-    for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
-        control(name).setVisible(true);
+    for (Control* b : pageButtons_)
+        b->setVisible(true);
     if (backColour() != colours::black)
         setBackColour(colours::black);
     setBackIcon(true);
-    control("Label1").setVisible(false);
+    greeting_->setVisible(false);
 
     Drawing& page = drawing();
-    const std::vector<DrawnLine> lines = mathTablePage(box.text(), page.colour());
+    const std::vector<DrawnLine> lines = mathTablePage(number_->text(), page.colour());
     page.clear();
     for (const DrawnLine& line : lines) {
         for (const DrawnItem& item : line.items) {
@@ -50,14 +48,14 @@ void MathTableWindow::drawTable() {
 
 void MathTableWindow::loadNumber(const char* number) {
     setWindowState(WindowState::Maximised);
-    control("Text1").setText(number);
-    control("Command5").setVisible(true);
+    number_->setText(number);
+    normalSize_->setVisible(true);
 }
 
 void MathTableWindow::normalSize() {
-    control("Command5").setVisible(false);
+    normalSize_->setVisible(false);
     setWindowState(WindowState::Normal);
-    control("Text1").setText("");
+    number_->setText("");
 }
 
 void MathTableWindow::about() {

@@ -5,6 +5,8 @@
 
 #include "ui/form.h"
 
+#include <array>
+
 namespace shuhai {
 
 class MathTableWindow final : public Form {
@@ -15,13 +17,21 @@ public:
 
 private:
     void build();
-    void connect();
     void revealTick();
     void drawTable();
     void loadNumber(const char* number);
     void normalSize();
     void about();
     void leave();
+
+    Control* greeting_ = nullptr;
+    Control* hint_ = nullptr;
+    // Counts down the reveal while hidden, then takes the number whose page is drawn.
+    Control* number_ = nullptr;
+    // π, e, Me and Bye, shown with the first page.
+    std::array<Control*, 4> pageButtons_{};
+    Control* normalSize_ = nullptr;
+    Timer* reveal_ = nullptr;
 };
 
 } // namespace shuhai

@@ -192,7 +192,16 @@ struct MathTableTest : ::testing::Test {
         hub = desktop.start("mathtools");
         table = desktop.start("mathtable");
     }
-    Control& control(const char* name) const { return table->control(name); }
+    // The window's controls by what they are.
+    Control& greetingLabel() const { return table->control("Label1"); }
+    Control& hintLabel() const { return table->control("Label2"); }
+    Control& numberBox() const { return table->control("Text1"); }
+    Control& piButton() const { return table->control("Command1"); }
+    Control& eButton() const { return table->control("Command2"); }
+    Control& aboutButton() const { return table->control("Command3"); }
+    Control& byeButton() const { return table->control("Command4"); }
+    Control& normalSizeButton() const { return table->control("Command5"); }
+    void click(const Control& c) { desktop.click(*table, c.name()); }
     std::string drawn() const { return table->drawing().plainText(); }
     static std::string pageText(const std::string& box) {
         const std::vector<std::string> lines = pageFor(box);
@@ -213,23 +222,23 @@ TEST_F(MathTableTest, TheBoxIsRevealedAfterNineSeconds) {
     EXPECT_TRUE(table->style().maximiseButton);
     EXPECT_TRUE(table->style().resizable);
     EXPECT_EQ(table->drawingName(), "数学用表");
-    EXPECT_EQ(control("Text1").accessibleName(), "输入数");
-    EXPECT_TRUE(control("Label1").visible());
-    EXPECT_TRUE(control("Label2").visible());
+    EXPECT_EQ(numberBox().accessibleName(), "输入数");
+    EXPECT_TRUE(greetingLabel().visible());
+    EXPECT_TRUE(hintLabel().visible());
     desktop.advance(8000);
-    EXPECT_EQ(control("Text1").text(), "1");
-    EXPECT_FALSE(control("Text1").visible());
+    EXPECT_EQ(numberBox().text(), "1");
+    EXPECT_FALSE(numberBox().visible());
     EXPECT_TRUE(table->drawing().lines().empty());
-    EXPECT_FALSE(control("Command4").visible());
+    EXPECT_FALSE(byeButton().visible());
     EXPECT_FALSE(table->backIcon()); // the decorative picture while waiting
     desktop.advance(1000);
-    EXPECT_TRUE(control("Text1").visible());
-    EXPECT_EQ(control("Text1").text(), "");
-    EXPECT_FALSE(control("Label1").visible());
-    EXPECT_FALSE(control("Label2").visible());
-    for (const char* button : {"Command1", "Command2", "Command3", "Command4"})
-        EXPECT_TRUE(control(button).visible()) << button;
-    EXPECT_FALSE(control("Command5").visible());
+    EXPECT_TRUE(numberBox().visible());
+    EXPECT_EQ(numberBox().text(), "");
+    EXPECT_FALSE(greetingLabel().visible());
+    EXPECT_FALSE(hintLabel().visible());
+    for (const Control* button : {&piButton(), &eButton(), &aboutButton(), &byeButton()})
+        EXPECT_TRUE(button->visible()) << button->name();
+    EXPECT_FALSE(normalSizeButton().visible());
     EXPECT_EQ(table->backColour(), colours::black);
     EXPECT_EQ(table->backColourBottom(), colours::black);
     EXPECT_TRUE(table->backIcon());
@@ -241,49 +250,49 @@ TEST_F(MathTableTest, EveryChangeOfTheBoxRedrawsThePage) {
     reveal();
     for (const char* typed : {"2", "-", "-8", "1E+21", "1E+20", ""}) {
         SCOPED_TRACE(typed);
-        desktop.type(*table, "Text1", typed);
+        desktop.type(*table, numberBox().name(), typed);
         EXPECT_EQ(drawn(), pageText(typed));
     }
-    desktop.type(*table, "Text1", "1E+21");
+    desktop.type(*table, numberBox().name(), "1E+21");
     EXPECT_EQ(table->drawing().lines().back().items.at(0).colour, kInverse);
 }
 
 TEST_F(MathTableTest, PiAndEMaximiseTheWindowAndNormalSizeRestoresIt) {
     reveal();
     const struct {
-        const char* button;
+        Control& button;
         const char* firstLine;
-    } cases[] = {{"Command1", "       1 /  3.14159265358979 = .318309886183791 "},
-                 {"Command2", "       1 /  2.718281828 = .367879441233567 "}};
+    } cases[] = {{piButton(), "       1 /  3.14159265358979 = .318309886183791 "},
+                 {eButton(), "       1 /  2.718281828 = .367879441233567 "}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        desktop.click(*table, c.button);
+        SCOPED_TRACE(c.button.text());
+        click(c.button);
         EXPECT_EQ(table->windowState(), WindowState::Maximised);
-        EXPECT_TRUE(control("Command5").visible());
+        EXPECT_TRUE(normalSizeButton().visible());
         EXPECT_EQ(drawn().substr(0, drawn().find('\n')), c.firstLine);
-        desktop.click(*table, "Command5");
+        click(normalSizeButton());
         EXPECT_EQ(table->windowState(), WindowState::Normal);
-        EXPECT_FALSE(control("Command5").visible());
-        EXPECT_EQ(control("Text1").text(), "");
+        EXPECT_FALSE(normalSizeButton().visible());
+        EXPECT_EQ(numberBox().text(), "");
         EXPECT_EQ(drawn(), pageText("0"));
     }
-    desktop.click(*table, "Command1");
-    EXPECT_EQ(control("Text1").text(),
+    click(piButton());
+    EXPECT_EQ(numberBox().text(),
               "3.1415926535897932384626433832795028841971693993751058209749445923078164062862089"
               "986280348253421170679");
 }
 
 TEST_F(MathTableTest, AboutAndBye) {
     reveal();
-    desktop.click(*table, "Command3");
+    click(aboutButton());
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::None);
-    desktop.click(*table, "Command4");
+    click(byeButton());
     EXPECT_EQ(desktop.find("mathtable"), nullptr);
     EXPECT_EQ(desktop.find("mathtools"), hub);
     // Opened again, the table starts from the reveal.
     table = desktop.start("mathtable");
-    EXPECT_FALSE(control("Text1").visible());
+    EXPECT_FALSE(numberBox().visible());
     desktop.pressCloseBox(*table);
     EXPECT_EQ(desktop.find("mathtable"), nullptr);
     EXPECT_EQ(desktop.find("mathtools"), hub);
