@@ -15,8 +15,8 @@ namespace shuhai {
 
 void NumberGuessWindow::start() {
     lockSetUp();
-    LowBound = readNumber(box("Text8").text());
-    HighBound = readNumber(box("Text9").text());
+    LowBound = readNumber(lowerEnd_->text());
+    HighBound = readNumber(upperEnd_->text());
     if (!takeRange())
         return;
     setMessage("     预祝你开个好头！");
@@ -24,33 +24,33 @@ void NumberGuessWindow::start() {
     allowTime();
     switchToPlay();
 
-    box("Text1").setText(plainText(GameTimeLimit));
+    secondsLeft_->setText(plainText(GameTimeLimit));
     GuessCount = 0;
-    box("Text6").setText("0");
+    count_->setText("0");
     desktop().random().reseed(desktop().secondsSinceMidnight());
     const double r = desktop().random().next();
     SecretNumber = std::floor(LowBound + r * (RangeWidth + 1));
-    box("Text3").setText(plainText(LowBound));
-    box("Text4").setText(plainText(HighBound));
-    box("Text5").setText("");
-    timer("Timer1").setEnabled(true);
-    control("Command2").setEnabled(true);
+    low_->setText(plainText(LowBound));
+    high_->setText(plainText(HighBound));
+    guessBox_->setText("");
+    countdown_->setEnabled(true);
+    guessButton_->setEnabled(true);
 }
 
 // Stays in force when Start is refused: the options and the menu come back only after a game.
 void NumberGuessWindow::lockSetUp() {
-    box("Text5").setTabStop(true);
-    box("Text7").setForeColour(colours::yellow);
-    for (const char* name : {"Option1", "Option2", "Option3"}) {
-        control(name).setEnabled(false);
-        control(name).setTabStop(false);
+    guessBox_->setTabStop(true);
+    message_->setForeColour(colours::yellow);
+    for (Control* c : options_) {
+        c->setEnabled(false);
+        c->setTabStop(false);
     }
     enableMenu(false);
-    control("Label2(2)").setForeColour(colours::blue);
-    control("Label2(2)").setText("请输入");
-    box("Text2").setEnabled(true);
-    box("Text1").setForeColour(colours::white);
-    box("Text1").setBackColour(colours::black);
+    prompt_->setForeColour(colours::blue);
+    prompt_->setText("请输入");
+    limit_->setEnabled(true);
+    secondsLeft_->setForeColour(colours::white);
+    secondsLeft_->setBackColour(colours::black);
 }
 
 // Refuses a reversed, too narrow or too wide range with a remark; cuts the upper end to a whole
@@ -58,8 +58,8 @@ void NumberGuessWindow::lockSetUp() {
 bool NumberGuessWindow::takeRange() {
     if (LowBound > HighBound) {
         setMessage("    什么意思？从大到小，你要倒着来吗？大意喔………重新输入吧！");
-        box("Text8").setText("（小）");
-        box("Text9").setText("（大）");
+        lowerEnd_->setText("（小）");
+        upperEnd_->setText("（大）");
         return false;
     }
     if (HighBound - LowBound <= 2) {
@@ -68,7 +68,7 @@ bool NumberGuessWindow::takeRange() {
     }
     if (!isWhole(HighBound)) {
         HighBound = std::floor(HighBound);
-        box("Text9").setText(plainText(HighBound));
+        upperEnd_->setText(plainText(HighBound));
     }
     // Only a negative lower end makes a range this wide; no width class of the time limit
     // reaches it.
@@ -110,31 +110,31 @@ void NumberGuessWindow::allowTime() {
     }
     IdealGuessCount = idealGuessCount(RangeWidth);
     GameTimeLimit = IdealGuessCount * SecondsPerStep + BonusSeconds;
-    box("Text2").setText(plainText(GameTimeLimit));
+    limit_->setText(plainText(GameTimeLimit));
 }
 
 void NumberGuessWindow::switchToPlay() {
-    for (const char* name : {"Text1", "Text3", "Text4", "Text5", "Text6", "Text7"})
-        box(name).setEnabled(true);
-    box("Text2").setEnabled(false);
-    for (const char* name : {"Text8", "Text9"}) {
-        box(name).setBackColour(colours::buttonFace);
-        box(name).setEnabled(false);
+    for (Control* c : {secondsLeft_, low_, high_, guessBox_, count_, message_})
+        c->setEnabled(true);
+    limit_->setEnabled(false);
+    for (Control* c : {lowerEnd_, upperEnd_}) {
+        c->setBackColour(colours::buttonFace);
+        c->setEnabled(false);
     }
-    box("Text5").setBackColour(colours::white);
-    box("Text6").setForeColour(colours::white);
-    box("Text6").setBackColour(colours::black);
-    control("Command1").setEnabled(false);
-    for (const char* name : {"Text8", "Text9", "Command1"})
-        control(name).setTabStop(false);
-    for (const char* name : {"Text5", "Command2"})
-        control(name).setTabStop(true);
+    guessBox_->setBackColour(colours::white);
+    count_->setForeColour(colours::white);
+    count_->setBackColour(colours::black);
+    startButton_->setEnabled(false);
+    for (Control* c : {lowerEnd_, upperEnd_, startButton_})
+        c->setTabStop(false);
+    for (Control* c : {guessBox_, guessButton_})
+        c->setTabStop(true);
 }
 
 void NumberGuessWindow::guess() {
-    Control& guessBox = box("Text5");
-    Control& low = box("Text3");
-    Control& high = box("Text4");
+    Control& guessBox = *guessBox_;
+    Control& low = *low_;
+    Control& high = *high_;
     CurrentGuess = readNumber(guessBox.text());
     guessBox.setForeColour(colours::black);
     guessBox.setBackColour(colours::white);
@@ -157,7 +157,7 @@ void NumberGuessWindow::guess() {
         low.setText(plainText(LowBound));
         high.setText(plainText(HighBound));
         ++GuessCount;
-        box("Text6").setText(plainText(GuessCount));
+        count_->setText(plainText(GuessCount));
         guessBox.setText("");
         if (outside)
             setMessage("     老兄！看清范围！！！");
@@ -169,39 +169,39 @@ void NumberGuessWindow::guess() {
 }
 
 void NumberGuessWindow::hit() {
-    timer("Timer1").setEnabled(false);
+    countdown_->setEnabled(false);
     ++GuessCount;
     IdealGuessCount = idealGuessCount(RangeWidth);
     setMessage(winAssessment(GuessCount, IdealGuessCount), colours::green);
-    box("Text6").setForeColour(colours::green);
-    box("Text6").setBackColour(colours::black);
-    box("Text6").setText(plainText(GuessCount));
-    box("Text5").setForeColour(colours::red);
-    box("Text5").setBackColour(colours::black);
+    count_->setForeColour(colours::green);
+    count_->setBackColour(colours::black);
+    count_->setText(plainText(GuessCount));
+    guessBox_->setForeColour(colours::red);
+    guessBox_->setBackColour(colours::black);
     desktop().messageBox("恭喜！猜中了！", "数海飞鹰", MessageIcon::None);
 
-    control("Label2(2)").setForeColour(colours::red);
-    control("Label2(2)").setText("");
-    control("Command2").setEnabled(false);
-    control("Command1").setEnabled(false);
-    Control& seconds = box("Text1");
+    prompt_->setForeColour(colours::red);
+    prompt_->setText("");
+    guessButton_->setEnabled(false);
+    startButton_->setEnabled(false);
+    Control& seconds = *secondsLeft_;
     const double used = std::fabs(GameTimeLimit - readNumber(seconds.text()));
     seconds.setForeColour(colours::green);
     seconds.setBackColour(colours::black);
     seconds.setText(plainText(used));
-    control("Label1(0)").setForeColour(colours::red);
-    control("Label1(1)").setForeColour(colours::red);
-    control("Label1(0)").setText("用时");
-    box("Text5").setText("胜出!");
-    box("Text2").setEnabled(true);
-    box("Text2").setForeColour(colours::green);
-    box("Text2").setBackColour(colours::black);
+    leftWord_->setForeColour(colours::red);
+    secondsWord_->setForeColour(colours::red);
+    leftWord_->setText("用时");
+    guessBox_->setText("胜出!");
+    limit_->setEnabled(true);
+    limit_->setForeColour(colours::green);
+    limit_->setBackColour(colours::black);
     enableMenu(true);
-    box("Text5").setTabStop(false);
+    guessBox_->setTabStop(false);
 }
 
 void NumberGuessWindow::tick() {
-    Control& seconds = box("Text1");
+    Control& seconds = *secondsLeft_;
     const std::int16_t left = toInt16(readNumber(seconds.text()) - 1);
     if (left <= 0) {
         timeOut();
@@ -210,7 +210,7 @@ void NumberGuessWindow::tick() {
     if (left > 30) {
         seconds.setForeColour(colours::white);
         seconds.setText(plainText(left));
-        box("Text7").setForeColour(left > 60 ? colours::white : colours::yellow);
+        message_->setForeColour(left > 60 ? colours::white : colours::yellow);
     } else if (left > 10) {
         seconds.setForeColour(colours::green);
         seconds.setText(plainText(left));
@@ -218,35 +218,35 @@ void NumberGuessWindow::tick() {
         seconds.setForeColour(colours::red);
         seconds.setBackColour(colours::green);
         seconds.setText(plainText(left));
-        box("Text7").setForeColour(colours::red);
+        message_->setForeColour(colours::red);
         if (left <= 5)
             setMessage("   快！快！快！也许这是最后的机会了！");
     }
 }
 
 void NumberGuessWindow::timeOut() {
-    Control& seconds = box("Text1");
+    Control& seconds = *secondsLeft_;
     seconds.setText("END");
     desktop().messageBox("时间到！猜数失败！下次努力吧！", "数海飞鹰", MessageIcon::None);
-    control("Label2(2)").setForeColour(colours::red);
-    control("Label2(2)").setText("答案：");
+    prompt_->setForeColour(colours::red);
+    prompt_->setText("答案：");
     seconds.setForeColour(colours::white);
     setMessage("            GAME  OVER                                                     GOOD "
                "LUCK NEXT TIME！",
                colours::white);
-    timer("Timer1").setEnabled(false);
-    control("Command2").setEnabled(false);
-    box("Text6").setForeColour(colours::black);
-    box("Text6").setBackColour(colours::buttonFace);
-    box("Text6").setText(plainText(GuessCount));
-    box("Text5").setForeColour(colours::green);
-    box("Text5").setBackColour(colours::black);
-    box("Text5").setText(plainText(SecretNumber));
+    countdown_->setEnabled(false);
+    guessButton_->setEnabled(false);
+    count_->setForeColour(colours::black);
+    count_->setBackColour(colours::buttonFace);
+    count_->setText(plainText(GuessCount));
+    guessBox_->setForeColour(colours::green);
+    guessBox_->setBackColour(colours::black);
+    guessBox_->setText(plainText(SecretNumber));
     seconds.setEnabled(false);
     seconds.setForeColour(colours::black);
     seconds.setBackColour(colours::buttonFace);
     enableMenu(true);
-    box("Text5").setTabStop(false);
+    guessBox_->setTabStop(false);
 }
 
 } // namespace shuhai

@@ -17,39 +17,39 @@ const char* const kGoodLuck = "                                               �
 } // namespace
 
 void NumberGuessWindow::setMessage(const std::string& text) {
-    box("Text7").setText(text);
+    message_->setText(text);
 }
 
 void NumberGuessWindow::setMessage(const std::string& text, Rgb colour) {
-    box("Text7").setForeColour(colour);
-    box("Text7").setText(text);
+    message_->setForeColour(colour);
+    message_->setText(text);
 }
 
 void NumberGuessWindow::enableMenu(bool on) {
-    control("mnuFileNew").setEnabled(on);
-    control("mnuFileExit").setEnabled(on);
+    newGameEntry_->setEnabled(on);
+    exitEntry_->setEnabled(on);
 }
 
 void NumberGuessWindow::lowerEndChanged() {
-    LowBound = readNumber(box("Text8").text());
+    LowBound = readNumber(lowerEnd_->text());
     if (LowBound < 0)
         setMessage("    没必要从负数开始吧？请输入一个正整数!");
     if (!isWhole(LowBound)) {
         LowBound = std::floor(LowBound);
-        box("Text8").setText(plainText(LowBound)); // runs this once more, for the whole number
+        lowerEnd_->setText(plainText(LowBound)); // runs this once more, for the whole number
     }
 }
 
 // Only a change of the upper end enables Start.
 void NumberGuessWindow::upperEndChanged() {
-    HighBound = readNumber(box("Text9").text());
+    HighBound = readNumber(upperEnd_->text());
     if (HighBound < 0) {
         setMessage("    什么意思？用负数逗我啊？不跟你玩了！");
-        control("Command1").setEnabled(false);
+        startButton_->setEnabled(false);
     }
     if (LowBound < HighBound && HighBound - LowBound > 1) {
         setMessage(kGoodLuck);
-        control("Command1").setEnabled(true);
+        startButton_->setEnabled(true);
     }
 }
 
@@ -75,39 +75,38 @@ void NumberGuessWindow::chooseDifficulty(int difficulty) {
 }
 
 void NumberGuessWindow::restart() {
-    for (const char* name :
-         {"Text8", "Text9", "Text2", "Text1", "Text3", "Text4", "Text5", "Text6"})
-        box(name).setText("");
+    for (Control* c : {lowerEnd_, upperEnd_, limit_, secondsLeft_, low_, high_, guessBox_, count_})
+        c->setText("");
     // A range box that was empty already fires no change; both ends read 0 all the same.
     LowBound = 0;
     HighBound = 0;
     setMessage(kGoodLuck);
-    for (const char* name : {"Text1", "Text3", "Text4", "Text5", "Text6", "Text2"})
-        box(name).setEnabled(false);
-    box("Text7").setEnabled(true);
-    control("Command2").setEnabled(false);
-    control("Command1").setEnabled(false);
-    for (const char* name : {"Text8", "Text9"}) {
-        box(name).setBackColour(colours::white);
-        box(name).setEnabled(true);
+    for (Control* c : {secondsLeft_, low_, high_, guessBox_, count_, limit_})
+        c->setEnabled(false);
+    message_->setEnabled(true);
+    guessButton_->setEnabled(false);
+    startButton_->setEnabled(false);
+    for (Control* c : {lowerEnd_, upperEnd_}) {
+        c->setBackColour(colours::white);
+        c->setEnabled(true);
     }
-    box("Text5").setForeColour(colours::black);
-    box("Text5").setBackColour(colours::buttonFace);
-    for (const char* name : {"Text6", "Text1", "Text2"})
-        box(name).setBackColour(colours::buttonFace);
-    box("Text1").setForeColour(colours::black);
-    for (const char* name : {"Label1(0)", "Label1(1)"})
-        control(name).setForeColour(colours::black);
-    control("Label1(0)").setText("剩余");
-    control("Label1(1)").setText("秒");
-    for (const char* name : {"Text8", "Text9", "Command1"})
-        control(name).setTabStop(true);
-    for (const char* name : {"Text5", "Command2"})
-        control(name).setTabStop(false);
-    timer("Timer1").setEnabled(false);
-    for (const char* name : {"Option1", "Option2", "Option3"}) {
-        control(name).setEnabled(true);
-        control(name).setTabStop(true);
+    guessBox_->setForeColour(colours::black);
+    guessBox_->setBackColour(colours::buttonFace);
+    for (Control* c : {count_, secondsLeft_, limit_})
+        c->setBackColour(colours::buttonFace);
+    secondsLeft_->setForeColour(colours::black);
+    for (Control* c : {leftWord_, secondsWord_})
+        c->setForeColour(colours::black);
+    leftWord_->setText("剩余");
+    secondsWord_->setText("秒");
+    for (Control* c : {lowerEnd_, upperEnd_, startButton_})
+        c->setTabStop(true);
+    for (Control* c : {guessBox_, guessButton_})
+        c->setTabStop(false);
+    countdown_->setEnabled(false);
+    for (Control* c : options_) {
+        c->setEnabled(true);
+        c->setTabStop(true);
     }
 }
 

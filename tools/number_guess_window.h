@@ -6,6 +6,7 @@
 
 #include "ui/form.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -25,7 +26,6 @@ private:
     void buildRangeRows();
     void buildPlayRows();
     void buildMenu();
-    void connect();
 
     // Set-up.
     void lowerEndChanged();
@@ -48,7 +48,27 @@ private:
     void setMessage(const std::string& text);
     void setMessage(const std::string& text, Rgb colour);
     void enableMenu(bool on);
-    Control& box(const char* name) const { return control(name); }
+
+    // Set-up: the range, the difficulty, the time limit and the seconds left, and Start.
+    Control* lowerEnd_ = nullptr;
+    Control* upperEnd_ = nullptr;
+    std::array<Control*, 3> options_{};
+    Control* limit_ = nullptr;
+    Control* secondsLeft_ = nullptr;
+    Control* leftWord_ = nullptr; // "剩余", or "用时" after a win
+    Control* secondsWord_ = nullptr;
+    Control* startButton_ = nullptr;
+    // Play: the interval, the message, the count of guesses, the guess and its button.
+    Control* low_ = nullptr;
+    Control* high_ = nullptr;
+    Control* message_ = nullptr;
+    Control* count_ = nullptr;
+    Control* prompt_ = nullptr; // "请输入", or "答案：" over the secret after a time-out
+    Control* guessBox_ = nullptr;
+    Control* guessButton_ = nullptr;
+    Control* newGameEntry_ = nullptr;
+    Control* exitEntry_ = nullptr;
+    Timer* countdown_ = nullptr;
 
     double LowBound = 0;
     double HighBound = 0;

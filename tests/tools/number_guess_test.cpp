@@ -26,27 +26,58 @@ struct NumberGuessTest : ::testing::Test {
         // Stands in for the tools hub, whatever the hub of the day is.
         desktop.registerWindow("mathtools",
                                [](Desktop& d) { return std::make_unique<Form>(d, "mathtools"); });
-        game = static_cast<NumberGuessWindow*>(desktop.start("numberguess"));
+        open();
     }
-    std::string text(const char* name) const { return game->control(name).text(); }
-    Rgb colour(const char* name) const { return game->control(name).foreColour(); }
-    bool enabled(const char* name) const { return game->control(name).enabled(); }
+    // Opens the game, afresh once the one before has closed.
+    void open() { game = static_cast<NumberGuessWindow*>(desktop.start("numberguess")); }
+    // The window's controls by what they are.
+    Control& lowerEndBox() const { return game->control("Text8"); }
+    Control& upperEndBox() const { return game->control("Text9"); }
+    Control& difficultyOption(int difficulty) const {
+        return game->control("Option" + std::to_string(difficulty));
+    }
+    Control& limitBox() const { return game->control("Text2"); }
+    Control& secondsLeftBox() const { return game->control("Text1"); }
+    Control& leftLabel() const { return game->control("Label1(0)"); } // "剩余" or "用时"
+    Control& startButton() const { return game->control("Command1"); }
+    Control& lowBox() const { return game->control("Text3"); }
+    Control& highBox() const { return game->control("Text4"); }
+    Control& messageBox() const { return game->control("Text7"); }
+    Control& countBox() const { return game->control("Text6"); }
+    Control& promptLabel() const { return game->control("Label2(2)"); } // over the guess box
+    Control& guessBox() const { return game->control("Text5"); }
+    Control& guessButton() const { return game->control("Command2"); }
+    Control& newGameEntry() const { return game->control("mnuFileNew"); }
+    Control& exitEntry() const { return game->control("mnuFileExit"); }
+    Timer& countdown() const { return game->timer("Timer1"); }
+
+    void click(const Control& c) { desktop.click(*game, c.name()); }
+    void type(const Control& box, const std::string& text) {
+        desktop.type(*game, box.name(), text);
+    }
+    std::vector<std::string> tabOrder() const {
+        std::vector<std::string> order;
+        for (Control* c : game->tabOrder())
+            order.push_back(c->name());
+        return order;
+    }
     void setRange(const std::string& low, const std::string& high) {
-        desktop.type(*game, "Text8", low);
-        desktop.type(*game, "Text9", high);
+        type(lowerEndBox(), low);
+        type(upperEndBox(), high);
     }
-    // Starts a game from low to high whose secret is `secret`.
-    void play(int low, int high, int secret, const char* difficulty = nullptr) {
+    // Starts a game from low to high whose secret is `secret`, at a difficulty from 1 to 3 if
+    // one is given.
+    void play(int low, int high, int secret, int difficulty = 0) {
         setRange(std::to_string(low), std::to_string(high));
         if (difficulty)
-            desktop.click(*game, difficulty);
+            click(difficultyOption(difficulty));
         desktop.scriptedRandom().script(
             {static_cast<float>((secret - low + 0.5) / (high - low + 1.0))});
-        desktop.click(*game, "Command1");
+        click(startButton());
         ASSERT_EQ(game->secretNumber(), secret);
     }
     void guess(const std::string& typed) {
-        desktop.type(*game, "Text5", typed);
+        type(guessBox(), typed);
         desktop.pressEnter(*game);
     }
 
@@ -57,11 +88,11 @@ struct NumberGuessTest : ::testing::Test {
 TEST_F(NumberGuessTest, OpensInSetUp) {
     EXPECT_EQ(game->caption(), "猜数游戏V2.1");
     EXPECT_FALSE(game->style().maximiseButton);
-    EXPECT_EQ(text("Text7"),
+    EXPECT_EQ(messageBox().text(),
               "                                  \r\n        感谢使用！祝你好运！\r\n");
-    EXPECT_FALSE(enabled("Command1"));
-    EXPECT_FALSE(enabled("Text5"));
-    EXPECT_EQ(game->defaultButton(), &game->control("Command2"));
+    EXPECT_FALSE(startButton().enabled());
+    EXPECT_FALSE(guessBox().enabled());
+    EXPECT_EQ(game->defaultButton(), &guessButton());
     const std::pair<const char*, const char*> names[] = {
         {"Text8", "范围下限"},   {"Text9", "范围上限"},   {"Text2", "限时"},
         {"Text1", "剩余秒数"},   {"Text3", "区间下限"},   {"Text4", "区间上限"},
@@ -69,13 +100,10 @@ TEST_F(NumberGuessTest, OpensInSetUp) {
         {"Option1", "初试手感"}, {"Option2", "尝试挑战"}, {"Option3", "这才刺激"}};
     for (const auto& [control, name] : names)
         EXPECT_EQ(game->control(control).accessibleName(), name) << control;
-    std::vector<std::string> order;
-    for (Control* c : game->tabOrder())
-        order.push_back(c->name());
-    EXPECT_EQ(order, (std::vector<std::string>{"Text8", "Text9", "Option1", "Option2", "Option3",
-                                               "Command1"}));
-    desktop.type(*game, "Text9", "1234567890");
-    EXPECT_EQ(text("Text9"), "123456789");
+    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"Text8", "Text9", "Option1", "Option2",
+                                                    "Option3", "Command1"}));
+    type(upperEndBox(), "1234567890");
+    EXPECT_EQ(upperEndBox().text(), "123456789");
 }
 
 TEST_F(NumberGuessTest, RangeBoxes) {
@@ -95,12 +123,12 @@ TEST_F(NumberGuessTest, RangeBoxes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.low) + " to " + c.high);
-        game = static_cast<NumberGuessWindow*>(desktop.start("numberguess"));
-        const std::string before = text("Text7");
+        open();
+        const std::string before = messageBox().text();
         setRange(c.low, c.high);
-        EXPECT_EQ(text("Text8"), c.shownLow);
-        EXPECT_EQ(text("Text7"), c.message ? c.message : before);
-        EXPECT_EQ(enabled("Command1"), c.startEnabled);
+        EXPECT_EQ(lowerEndBox().text(), c.shownLow);
+        EXPECT_EQ(messageBox().text(), c.message ? c.message : before);
+        EXPECT_EQ(startButton().enabled(), c.startEnabled);
         desktop.pressCloseBox(*game);
     }
 }
@@ -120,95 +148,85 @@ TEST_F(NumberGuessTest, StartRefusesARangeItCannotPlay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.low) + " to " + c.high);
-        game = static_cast<NumberGuessWindow*>(desktop.start("numberguess"));
+        open();
         setRange(c.low, c.high);
         if (c.lowerAfterwards)
-            desktop.type(*game, "Text8", c.lowerAfterwards);
-        desktop.click(*game, "Command1");
-        EXPECT_EQ(text("Text7"), c.message);
-        EXPECT_EQ(text("Text8"), c.lowShown);
-        EXPECT_EQ(text("Text9"), c.highShown);
-        EXPECT_FALSE(game->timer("Timer1").enabled());
-        EXPECT_FALSE(enabled("Command2"));
+            type(lowerEndBox(), c.lowerAfterwards);
+        click(startButton());
+        EXPECT_EQ(messageBox().text(), c.message);
+        EXPECT_EQ(lowerEndBox().text(), c.lowShown);
+        EXPECT_EQ(upperEndBox().text(), c.highShown);
+        EXPECT_FALSE(countdown().enabled());
+        EXPECT_FALSE(guessButton().enabled());
         // The set-up stays locked until a game has been played.
-        EXPECT_FALSE(enabled("Option1"));
-        EXPECT_FALSE(enabled("mnuFileNew"));
-        EXPECT_FALSE(enabled("mnuFileExit"));
+        EXPECT_FALSE(difficultyOption(1).enabled());
+        EXPECT_FALSE(newGameEntry().enabled());
+        EXPECT_FALSE(exitEntry().enabled());
         desktop.pressCloseBox(*game);
     }
 }
 
 TEST_F(NumberGuessTest, StartCutsTheUpperEndAndPlays) {
     setRange("1", "99.7");
-    EXPECT_EQ(text("Text9"), "99.7");
+    EXPECT_EQ(upperEndBox().text(), "99.7");
     desktop.scriptedRandom().script({0.5f});
     const int reseeds = desktop.scriptedRandom().reseeds();
-    desktop.click(*game, "Command1");
+    click(startButton());
     EXPECT_EQ(desktop.scriptedRandom().reseeds(), reseeds + 1);
-    EXPECT_EQ(text("Text9"), "99");
-    EXPECT_EQ(text("Text7"), "     预祝你开个好头！");
-    EXPECT_EQ(text("Text2"), "14");
-    EXPECT_EQ(text("Text1"), "14");
-    EXPECT_EQ(text("Text3"), "1");
-    EXPECT_EQ(text("Text4"), "99");
-    EXPECT_EQ(text("Text6"), "0");
+    EXPECT_EQ(upperEndBox().text(), "99");
+    EXPECT_EQ(messageBox().text(), "     预祝你开个好头！");
+    EXPECT_EQ(limitBox().text(), "14");
+    EXPECT_EQ(secondsLeftBox().text(), "14");
+    EXPECT_EQ(lowBox().text(), "1");
+    EXPECT_EQ(highBox().text(), "99");
+    EXPECT_EQ(countBox().text(), "0");
     EXPECT_EQ(game->secretNumber(), 50); // floor(1 + 0.5 × 99)
-    EXPECT_TRUE(enabled("Command2"));
-    EXPECT_FALSE(enabled("Command1"));
-    EXPECT_FALSE(enabled("Text8"));
-    EXPECT_EQ(game->control("Text8").backColour(), colours::buttonFace);
-    std::vector<std::string> order;
-    for (Control* c : game->tabOrder())
-        order.push_back(c->name());
-    EXPECT_EQ(order, (std::vector<std::string>{"Text5", "Command2"}));
+    EXPECT_TRUE(guessButton().enabled());
+    EXPECT_FALSE(startButton().enabled());
+    EXPECT_FALSE(lowerEndBox().enabled());
+    EXPECT_EQ(lowerEndBox().backColour(), colours::buttonFace);
+    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"Text5", "Command2"}));
 }
 
 TEST_F(NumberGuessTest, TimeLimitFollowsWidthAndDifficulty) {
     struct Case {
         int low, high;
-        const char* difficulty;
+        int difficulty; // 0: none chosen
         const char* limit;
     } cases[] = {
-        {1, 4, nullptr, "2"},
-        {0, 10, nullptr, "3"},
-        {0, 10, "Option2", "6"},
-        {1, 100, nullptr, "14"},
-        {1, 100, "Option1", "29"},
-        {1, 100, "Option2", "14"},
-        {1, 100, "Option3", "9"},
-        {0, 1000, nullptr, "30"},
-        {0, 1000, "Option1", "51"},
-        {0, 1000, "Option2", "30"},
-        {0, 1000, "Option3", "24"},
-        {0, 100000000, nullptr, "216"},
-        {0, 999999999, "Option3", "130"},
-        {-99999999, 900000000, nullptr, "270"},
+        {1, 4, 0, "2"},           {0, 10, 0, "3"},
+        {0, 10, 2, "6"},          {1, 100, 0, "14"},
+        {1, 100, 1, "29"},        {1, 100, 2, "14"},
+        {1, 100, 3, "9"},         {0, 1000, 0, "30"},
+        {0, 1000, 1, "51"},       {0, 1000, 2, "30"},
+        {0, 1000, 3, "24"},       {0, 100000000, 0, "216"},
+        {0, 999999999, 3, "130"}, {-99999999, 900000000, 0, "270"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.high - c.low) + (c.difficulty ? c.difficulty : ""));
-        game = static_cast<NumberGuessWindow*>(desktop.start("numberguess"));
+        SCOPED_TRACE(std::to_string(c.high - c.low) + " at " + std::to_string(c.difficulty));
+        open();
         play(c.low, c.high, c.low + 1, c.difficulty);
-        EXPECT_EQ(text("Text2"), c.limit);
-        EXPECT_EQ(text("Text1"), c.limit);
+        EXPECT_EQ(limitBox().text(), c.limit);
+        EXPECT_EQ(secondsLeftBox().text(), c.limit);
         desktop.pressCloseBox(*game);
     }
 }
 
 TEST_F(NumberGuessTest, DifficultyColoursTheMessage) {
     const struct {
-        const char* option;
+        int difficulty;
         Rgb colour;
         const char* start;
-    } cases[] = {{"Option1", colours::yellow, "   初来乍到"},
-                 {"Option2", colours::green, "    不错嘛！"},
-                 {"Option3", colours::red, "   有刺激生活才有精彩！"}};
+    } cases[] = {{1, colours::yellow, "   初来乍到"},
+                 {2, colours::green, "    不错嘛！"},
+                 {3, colours::red, "   有刺激生活才有精彩！"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.option);
-        desktop.click(*game, c.option);
-        EXPECT_EQ(text("Text7").rfind(c.start, 0), 0u);
-        EXPECT_EQ(colour("Text7"), c.colour);
+        SCOPED_TRACE(c.difficulty);
+        click(difficultyOption(c.difficulty));
+        EXPECT_EQ(messageBox().text().rfind(c.start, 0), 0u);
+        EXPECT_EQ(messageBox().foreColour(), c.colour);
     }
-    EXPECT_EQ(text("Text7"),
+    EXPECT_EQ(messageBox().text(),
               "   有刺激生活才有精彩！行！不过，这可不是开玩笑的哦。精神高度集中！！！"
               "      愿好运伴你前行！                   准备好了吗？");
 }
@@ -232,13 +250,13 @@ TEST_F(NumberGuessTest, GuessesNarrowTheInterval) {
     for (const auto& s : steps) {
         SCOPED_TRACE(s.guess);
         guess(s.guess);
-        EXPECT_EQ(text("Text3"), s.low);
-        EXPECT_EQ(text("Text4"), s.high);
-        EXPECT_EQ(colour("Text3"), s.lowColour);
-        EXPECT_EQ(colour("Text4"), s.highColour);
-        EXPECT_EQ(text("Text7"), s.message);
-        EXPECT_EQ(text("Text6"), std::to_string(++count));
-        EXPECT_EQ(text("Text5"), "");
+        EXPECT_EQ(lowBox().text(), s.low);
+        EXPECT_EQ(highBox().text(), s.high);
+        EXPECT_EQ(lowBox().foreColour(), s.lowColour);
+        EXPECT_EQ(highBox().foreColour(), s.highColour);
+        EXPECT_EQ(messageBox().text(), s.message);
+        EXPECT_EQ(countBox().text(), std::to_string(++count));
+        EXPECT_EQ(guessBox().text(), "");
     }
 }
 
@@ -283,67 +301,67 @@ TEST_F(NumberGuessTest, AssessmentOfAWinAroundTheIdealCount) {
         for (int i = 1; i < c.guesses; ++i)
             guess(std::to_string(i));
         guess("50");
-        EXPECT_EQ(text("Text7"), c.assessment);
-        EXPECT_EQ(colour("Text7"), colours::green);
-        EXPECT_EQ(text("Text6"), std::to_string(c.guesses));
-        EXPECT_EQ(text("Text5"), "胜出!");
+        EXPECT_EQ(messageBox().text(), c.assessment);
+        EXPECT_EQ(messageBox().foreColour(), colours::green);
+        EXPECT_EQ(countBox().text(), std::to_string(c.guesses));
+        EXPECT_EQ(guessBox().text(), "胜出!");
         ASSERT_EQ(desktop.messages.size(), 1u);
         EXPECT_EQ(desktop.messages[0].text, "恭喜！猜中了！");
         EXPECT_EQ(desktop.messages[0].title, "数海飞鹰");
         EXPECT_EQ(desktop.messages[0].icon, MessageIcon::None);
-        desktop.click(*game, "mnuFileNew");
+        click(newGameEntry());
     }
 }
 
 TEST_F(NumberGuessTest, AWinStopsTheCountdownAndShowsTheSecondsUsed) {
     play(0, 100, 37);
     desktop.advance(5000);
-    EXPECT_EQ(text("Text1"), "9");
+    EXPECT_EQ(secondsLeftBox().text(), "9");
     guess("37");
-    EXPECT_FALSE(game->timer("Timer1").enabled());
-    EXPECT_EQ(text("Text1"), "5");
-    EXPECT_EQ(colour("Text1"), colours::green);
-    EXPECT_EQ(text("Label1(0)"), "用时");
-    EXPECT_EQ(colour("Label1(0)"), colours::red);
-    EXPECT_EQ(text("Label2(2)"), "");
-    EXPECT_FALSE(enabled("Command2"));
-    EXPECT_TRUE(enabled("mnuFileNew"));
-    EXPECT_TRUE(enabled("mnuFileExit"));
-    EXPECT_FALSE(game->control("Text5").tabStop());
+    EXPECT_FALSE(countdown().enabled());
+    EXPECT_EQ(secondsLeftBox().text(), "5");
+    EXPECT_EQ(secondsLeftBox().foreColour(), colours::green);
+    EXPECT_EQ(leftLabel().text(), "用时");
+    EXPECT_EQ(leftLabel().foreColour(), colours::red);
+    EXPECT_EQ(promptLabel().text(), "");
+    EXPECT_FALSE(guessButton().enabled());
+    EXPECT_TRUE(newGameEntry().enabled());
+    EXPECT_TRUE(exitEntry().enabled());
+    EXPECT_FALSE(guessBox().tabStop());
     desktop.advance(60000);
-    EXPECT_EQ(text("Text1"), "5");
+    EXPECT_EQ(secondsLeftBox().text(), "5");
     EXPECT_EQ(desktop.messages.size(), 1u);
 }
 
 TEST_F(NumberGuessTest, CountdownBands) {
     struct Case {
         int high;
-        const char* difficulty;
+        int difficulty;
         int ticks;
         const char* left;
         Rgb leftColour, leftBack, messageColour;
         bool hurry;
     } cases[] = {
         // 0 to 100000 with difficulty 1: 17 steps of 7 s and 1 s more, 120 s.
-        {100000, "Option1", 1, "119", colours::white, colours::black, colours::white, false},
-        {100000, "Option1", 60, "60", colours::white, colours::black, colours::yellow, false},
+        {100000, 1, 1, "119", colours::white, colours::black, colours::white, false},
+        {100000, 1, 60, "60", colours::white, colours::black, colours::yellow, false},
         // 0 to 1000 with difficulty 1: 51 s.
-        {1000, "Option1", 21, "30", colours::green, colours::black, colours::yellow, false},
-        {1000, "Option1", 40, "11", colours::green, colours::black, colours::yellow, false},
-        {1000, "Option1", 41, "10", colours::red, colours::green, colours::red, false},
-        {1000, "Option1", 46, "5", colours::red, colours::green, colours::red, true},
-        {1000, "Option1", 50, "1", colours::red, colours::green, colours::red, true},
+        {1000, 1, 21, "30", colours::green, colours::black, colours::yellow, false},
+        {1000, 1, 40, "11", colours::green, colours::black, colours::yellow, false},
+        {1000, 1, 41, "10", colours::red, colours::green, colours::red, false},
+        {1000, 1, 46, "5", colours::red, colours::green, colours::red, true},
+        {1000, 1, 50, "1", colours::red, colours::green, colours::red, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.high) + "/" + std::to_string(c.ticks));
-        game = static_cast<NumberGuessWindow*>(desktop.start("numberguess"));
+        open();
         play(0, c.high, 7, c.difficulty);
         desktop.advance(1000LL * c.ticks);
-        EXPECT_EQ(text("Text1"), c.left);
-        EXPECT_EQ(colour("Text1"), c.leftColour);
-        EXPECT_EQ(game->control("Text1").backColour(), c.leftBack);
-        EXPECT_EQ(colour("Text7"), c.messageColour);
-        EXPECT_EQ(text("Text7") == "   快！快！快！也许这是最后的机会了！", c.hurry);
+        EXPECT_EQ(secondsLeftBox().text(), c.left);
+        EXPECT_EQ(secondsLeftBox().foreColour(), c.leftColour);
+        EXPECT_EQ(secondsLeftBox().backColour(), c.leftBack);
+        EXPECT_EQ(messageBox().foreColour(), c.messageColour);
+        EXPECT_EQ(messageBox().text() == "   快！快！快！也许这是最后的机会了！", c.hurry);
         desktop.pressCloseBox(*game);
     }
 }
@@ -354,66 +372,65 @@ TEST_F(NumberGuessTest, TimeOutShowsTheSecret) {
     desktop.advance(13999);
     EXPECT_TRUE(desktop.messages.empty());
     desktop.advance(1);
-    EXPECT_EQ(text("Text1"), "END");
+    EXPECT_EQ(secondsLeftBox().text(), "END");
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text, "时间到！猜数失败！下次努力吧！");
-    EXPECT_EQ(text("Text5"), "37");
-    EXPECT_EQ(colour("Text5"), colours::green);
-    EXPECT_EQ(text("Label2(2)"), "答案：");
-    EXPECT_EQ(text("Text6"), "1");
-    EXPECT_EQ(text("Text7"), "            GAME  OVER                                              "
-                             "       GOOD LUCK NEXT TIME！");
-    EXPECT_FALSE(enabled("Command2"));
-    EXPECT_FALSE(enabled("Text1"));
-    EXPECT_TRUE(enabled("mnuFileNew"));
+    EXPECT_EQ(guessBox().text(), "37");
+    EXPECT_EQ(guessBox().foreColour(), colours::green);
+    EXPECT_EQ(promptLabel().text(), "答案：");
+    EXPECT_EQ(countBox().text(), "1");
+    EXPECT_EQ(messageBox().text(),
+              "            GAME  OVER                                              "
+              "       GOOD LUCK NEXT TIME！");
+    EXPECT_FALSE(guessButton().enabled());
+    EXPECT_FALSE(secondsLeftBox().enabled());
+    EXPECT_TRUE(newGameEntry().enabled());
     desktop.advance(5000);
     EXPECT_EQ(desktop.messages.size(), 1u);
 }
 
 TEST_F(NumberGuessTest, RestartReturnsToSetUpKeepingTheDifficulty) {
-    play(0, 1000, 500, "Option3");
+    play(0, 1000, 500, 3);
     desktop.advance(24000);
-    desktop.click(*game, "mnuFileNew");
-    for (const char* box : {"Text8", "Text9", "Text2", "Text1", "Text3", "Text4", "Text5", "Text6"})
-        EXPECT_EQ(text(box), "") << box;
-    EXPECT_EQ(text("Text7"), kGoodLuck);
-    EXPECT_EQ(text("Label1(0)"), "剩余");
-    EXPECT_FALSE(enabled("Command1"));
-    EXPECT_TRUE(enabled("Text8"));
-    EXPECT_TRUE(enabled("Option1"));
-    std::vector<std::string> order;
-    for (Control* c : game->tabOrder())
-        order.push_back(c->name());
-    EXPECT_EQ(order, (std::vector<std::string>{"Text8", "Text9", "Option1", "Option2", "Option3",
-                                               "Command1"}));
+    click(newGameEntry());
+    for (const Control* box : {&lowerEndBox(), &upperEndBox(), &limitBox(), &secondsLeftBox(),
+                               &lowBox(), &highBox(), &guessBox(), &countBox()})
+        EXPECT_EQ(box->text(), "") << box->name();
+    EXPECT_EQ(messageBox().text(), kGoodLuck);
+    EXPECT_EQ(leftLabel().text(), "剩余");
+    EXPECT_FALSE(startButton().enabled());
+    EXPECT_TRUE(lowerEndBox().enabled());
+    EXPECT_TRUE(difficultyOption(1).enabled());
+    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"Text8", "Text9", "Option1", "Option2",
+                                                    "Option3", "Command1"}));
     play(0, 1000, 3);
-    EXPECT_EQ(text("Text2"), "24");
+    EXPECT_EQ(limitBox().text(), "24");
 }
 
 TEST_F(NumberGuessTest, RestartReadsBothRangeBoxesAsZero) {
     // A lower end left empty keeps its text through Restart, so no change reads it again.
     for (const char* low : {"", "0"}) {
         SCOPED_TRACE(std::string("lower end '") + low + "'");
-        game = static_cast<NumberGuessWindow*>(desktop.start("numberguess"));
+        open();
         setRange(low, "100");
         desktop.scriptedRandom().script({0.5f}); // the secret 50
-        desktop.click(*game, "Command1");
+        click(startButton());
         guess("45"); // too small: the lower bound becomes 45
         guess("50");
-        desktop.click(*game, "mnuFileNew");
-        desktop.type(*game, "Text9", "40");
-        EXPECT_TRUE(enabled("Command1"));
-        EXPECT_EQ(text("Text7"), kGoodLuck);
+        click(newGameEntry());
+        type(upperEndBox(), "40");
+        EXPECT_TRUE(startButton().enabled());
+        EXPECT_EQ(messageBox().text(), kGoodLuck);
         desktop.pressCloseBox(*game);
     }
 }
 
 TEST_F(NumberGuessTest, ReturnShowsTheHub) {
     play(0, 100, 37);
-    desktop.click(*game, "mnuFileExit"); // disabled while playing
+    click(exitEntry()); // disabled while playing
     ASSERT_EQ(desktop.find("numberguess"), game);
     guess("37");
-    desktop.click(*game, "mnuFileExit");
+    click(exitEntry());
     EXPECT_EQ(desktop.find("numberguess"), nullptr);
     ASSERT_NE(desktop.find("mathtools"), nullptr);
     EXPECT_TRUE(desktop.find("mathtools")->visible());
