@@ -130,14 +130,12 @@ void DrillWindow::next() {
     if (second_) {
         if (second_->text().empty()) {
             // Not an answer yet: the focus moves on to the second root and the clock runs on.
-            answer_->setEnabled(false);
-            answer_->setEnabled(true);
+            setFocus(*second_);
             second_->setTabStop(true);
             setRemark("请输入另一根……", colours::white);
             return;
         }
         answer_->setEnabled(true);
-        second_->setEnabled(false);
         second_->setTabStop(false);
         answer_->setTabStop(true);
     }
@@ -174,8 +172,8 @@ void DrillWindow::next() {
     seconds_->setText(limit_->text());
     disableOptions();
     if (second_) {
-        second_->setEnabled(true);
         second_->setTabStop(true);
+        setFocus(*answer_);
     }
 }
 
@@ -217,8 +215,7 @@ void DrillWindow::timeOut() {
     nextButton_->setEnabled(false);
     showAnswer();
     if (second_) {
-        second_->setEnabled(false);
-        second_->setEnabled(true);
+        setFocus(*answer_);
         answer_->setTabStop(true);
     }
 }

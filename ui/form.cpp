@@ -148,6 +148,14 @@ std::vector<Control*> Form::tabOrder() const {
     return order;
 }
 
+// Told every time, also when the control had the focus already: the learner may have moved
+// it elsewhere since.
+void Form::setFocus(Control& control) {
+    focus_ = &control;
+    if (observer_)
+        observer_->focusMoved(control);
+}
+
 Timer& Form::addTimer(const std::string& name, int intervalMs) {
     timers_.push_back(std::make_unique<Timer>(*this, name, intervalMs));
     return *timers_.back();

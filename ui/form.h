@@ -37,6 +37,8 @@ public:
     virtual void formChanged(Form& form) = 0;
     virtual void timerChanged(Timer& timer) = 0;
     virtual void raised(Form& form) = 0;
+    // The form moved the focus to this control.
+    virtual void focusMoved(Control&) {}
 };
 
 class Form {
@@ -96,6 +98,10 @@ public:
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     // The controls that take the focus by Tab, in tab order.
     std::vector<Control*> tabOrder() const;
+    // Moves the keyboard focus to a control of this form; the window that shows the form
+    // follows. focus() is the control the form last gave the focus to, or none.
+    void setFocus(Control& control);
+    Control* focus() const { return focus_; }
 
     Timer& addTimer(const std::string& name, int intervalMs);
     Timer& timer(const std::string& name) const;
@@ -133,6 +139,7 @@ private:
     bool visible_ = false;
     WindowState state_ = WindowState::Normal;
     Control* defaultButton_ = nullptr;
+    Control* focus_ = nullptr;
     Drawing drawing_;
     Font drawingFont_{12, true};
     std::string drawingFamily_;

@@ -106,6 +106,9 @@ TEST_F(QuadraticDrillTest, FailuresShowBothRootsInTheirDrawnOrder) {
             desktop.advance(30000);
         else
             desktop.click(*drill, "mnuFileKey");
+        if (c.how != How::Request) { // the focus goes back to the first root
+            EXPECT_EQ(desktop.focused(*drill), &drill->control("Text5"));
+        }
         EXPECT_EQ(text("Text5"), "3");
         EXPECT_EQ(text("Text6"), "-5");
         EXPECT_EQ(colour("Text5"), colours::red);
@@ -132,6 +135,7 @@ TEST_F(QuadraticDrillTest, NextWithTheSecondBoxEmptyAsksForIt) {
         EXPECT_EQ(colour("Text7"), colours::white);
         EXPECT_TRUE(drill->control("Command2").enabled());
         EXPECT_TRUE(drill->control("Text6").tabStop());
+        EXPECT_EQ(desktop.focused(*drill), &drill->control("Text6"));
         desktop.advance(1000);
         EXPECT_EQ(text("Text1"), std::to_string(30 - press));
     }

@@ -69,6 +69,23 @@ TEST_F(QtBindingTest, WidgetsFollowTheFormAndTypingReachesItOnce) {
     EXPECT_EQ(label->accessibleName(), "提示");
 }
 
+TEST_F(QtBindingTest, TheFocusTheFormGivesReachesTheWidget) {
+    auto& form = static_cast<Sample&>(*desktop.open("sample"));
+    QWidget* window = desktop.windowOf(form);
+    window->activateWindow();
+    auto* edit = widget<QLineEdit>(form, "Text1");
+    auto* button = widget<QPushButton>(form, "Command1");
+    // Twice: the second time the form gives the focus back after the learner moved it.
+    for (int round = 0; round < 2; ++round) {
+        form.setFocus(form.control("Command1"));
+        EXPECT_EQ(window->focusWidget(), button);
+        form.setFocus(form.control("Text1"));
+        EXPECT_EQ(window->focusWidget(), edit);
+        EXPECT_EQ(form.focus(), &form.control("Text1"));
+        button->setFocus();
+    }
+}
+
 TEST_F(QtBindingTest, NumberBoxesTakeFullWidthDigitsAsAscii) {
     auto& form = static_cast<Sample&>(*desktop.open("sample"));
     form.control("Text1").setNumeric(true);

@@ -244,6 +244,12 @@ void FormWindow::raised(Form&) {
     activateWindow();
 }
 
+// A window that is not active yet gives the widget the focus when it becomes active.
+void FormWindow::focusMoved(Control& control) {
+    if (auto it = widgets_.find(&control); it != widgets_.end())
+        it->second->setFocus(Qt::OtherFocusReason);
+}
+
 void FormWindow::detachForm() {
     for (auto& [timer, q] : timers_)
         q->stop();

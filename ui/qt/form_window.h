@@ -40,6 +40,7 @@ private:
     void formChanged(Form& form) override;
     void timerChanged(Timer& timer) override;
     void raised(Form& form) override;
+    void focusMoved(Control& control) override;
 
     void build();
     void addMenuItem(Control& control);

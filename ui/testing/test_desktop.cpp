@@ -98,6 +98,7 @@ void TestDesktop::type(Form& form, const std::string& textBox, const std::string
     Control& box = form.control(textBox);
     if (form.closed() || !box.visible() || !box.enabled() || box.locked())
         return;
+    form.setFocus(box);
     box.setText(box.maxLength() > 0 ? firstCharacters(text, box.maxLength()) : text);
     collectClosed();
 }

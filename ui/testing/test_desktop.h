@@ -55,6 +55,9 @@ public:
     void click(Form& form, const std::string& control);
     void type(Form& form, const std::string& textBox, const std::string& text);
     void pressEnter(Form& form);
+    // The control that has the keyboard focus: where the form last put it, or the box the
+    // learner last typed into.
+    static Control* focused(const Form& form) { return form.focus(); }
     void pressCloseBox(Form& form);
     // Opens a window the way a program start does.
     Form* start(const std::string& name);
