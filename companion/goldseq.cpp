@@ -26,11 +26,7 @@ public:
         Control& generate = button(*this, "generate", "生成", {200, 12, 100, 30});
         generate.onClick = [this] { start(); };
         enterPresses({count_}, generate);
-        Control& hint =
-            label(*this, "hint", "n 从 1 到 1000；F(1) = F(2) = 1，以后每项是前两项之和",
-                  {314, 17, 310, 22});
-        hint.setFont({9, false});
-        hint.setForeColour({96, 96, 96});
+        hint("hint", "n 从 1 到 1000；F(1) = F(2) = 1，以后每项是前两项之和", {314, 17, 310, 22});
 
         Control& phi =
             label(*this, "goldenRatio", "黄金比 φ = (1 + √5)/2 ≈ " + extendedText(kGoldenRatio),

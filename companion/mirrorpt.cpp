@@ -44,12 +44,10 @@ public:
             label(*this, std::string(names[i]) + "Label", titles[i], {16, y + 3, 96, 22});
             results_[i] = &resultBox(names[i], spoken[i], {112, y, 432, 26});
         }
-        Control& how = label(*this, "how",
-                             "垂足 H 是 PP′ 的中点，且 PP′ ⊥ l：\n"
-                             "P′ = P − 2·(A·x0 + B·y0 + C)/(A² + B²)·(A, B)",
-                             {16, 232, 528, 44});
-        how.setMultiLine(true);
-        how.setForeColour({70, 70, 70});
+        explanation("how",
+                    "垂足 H 是 PP′ 的中点，且 PP′ ⊥ l：\n"
+                    "P′ = P − 2·(A·x0 + B·y0 + C)/(A² + B²)·(A, B)",
+                    {16, 232, 528, 44});
     }
 
 private:

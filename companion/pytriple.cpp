@@ -71,16 +71,12 @@ public:
         Control& search = button(*this, "search", "搜索", {220, 12, 110, 30});
         search.onClick = [this] { start(); };
         enterPresses({limit_}, search);
-        Control& hint = label(*this, "limitHint", "N 从 1 到 100000", {344, 17, 200, 22});
-        hint.setFont({9, false});
-        hint.setForeColour({96, 96, 96});
+        hint("limitHint", "N 从 1 到 100000", {344, 17, 200, 22});
         label(*this, "kindLabel", "列出：", {16, 55, 80, 22});
         kind_.emplace(*this, "kind", std::vector<std::string>{"全部勾股数", "只要本原的"},
                       Geometry{96, 50, 110, 30});
 
-        summary_ = &label(*this, "summary", "", {16, 88, 528, 40});
-        summary_->setMultiLine(true);
-        summary_->setFont({10, true});
+        summary_ = &summaryLine("summary", {16, 88, 528, 40});
         triples_ = &resultBox("triples", "勾股数列表", {16, 130, 528, 254}, true);
     }
 
@@ -116,16 +112,10 @@ private:
             text += "，其中本原的（三数互质）" + std::to_string(primitive) + " 组";
         }
         text += "。";
-        if (found.size() > kListed)
-            text += "下面只列出前 " + std::to_string(kListed) + " 组。";
+        text += cappedNote(found.size(), kListed, "组");
         summary_->setText(text);
-        std::string list;
-        for (std::size_t i = 0; i < found.size() && i < kListed; ++i) {
-            if (i)
-                list += '\n';
-            list += tripleText(found[i]);
-        }
-        triples_->setText(list);
+        triples_->setText(cappedList(found.size(), kListed, '\n',
+                                     [&found](std::size_t i) { return tripleText(found[i]); }));
         found.clear();
     }
 

@@ -43,31 +43,23 @@ public:
         to_ = &numberBox("to", "终点 b", {202, 14, 134, 26});
         Control& list = button(*this, "findPrimes", "列出素数", {350, 12, 110, 30});
         list.onClick = [this] { findPrimes(); };
-        hint("rangeHint", "b ≤ 10^9，b − a ≤ 10^7", 14);
+        hint("rangeHint", "b ≤ 10^9，b − a ≤ 10^7", {472, 17, 160, 22});
 
         label(*this, "numberLabel", "判断", {16, 53, 36, 22});
         number_ = &numberBox("number", "要判断的数", {52, 50, 284, 26});
         Control& examine = button(*this, "examine", "判断并分解", {350, 48, 110, 30});
         examine.onClick = [this] { examineNumber(); };
-        hint("numberHint", "不超过 10^18", 50);
+        hint("numberHint", "不超过 10^18", {472, 53, 160, 22});
 
         enterPresses({from_, to_}, list);
         enterPresses({number_}, examine);
         setDefaultButton(&list);
 
-        summary_ = &label(*this, "summary", "", {16, 86, 608, 42});
-        summary_->setMultiLine(true);
-        summary_->setFont({10, true});
+        summary_ = &summaryLine("summary", {16, 86, 608, 42});
         primes_ = &resultBox("primes", "素数列表", {16, 132, 608, 206}, true);
     }
 
 private:
-    void hint(const std::string& name, const std::string& text, int y) {
-        Control& c = label(*this, name, text, {472, y + 3, 160, 22});
-        c.setFont({9, false});
-        c.setForeColour({96, 96, 96});
-    }
-
     void clearResults() {
         summary_->setText("");
         primes_->setText("");
@@ -117,16 +109,10 @@ private:
                     std::to_string(found_[widest - 1]) + " 与 " + std::to_string(found_[widest]) +
                     " 之间）。";
         }
-        if (found_.size() > kListed)
-            text += "下面只列出前 " + std::to_string(kListed) + " 个。";
+        text += cappedNote(found_.size(), kListed, "个");
         summary_->setText(text);
-        std::string list;
-        for (std::size_t i = 0; i < found_.size() && i < kListed; ++i) {
-            if (i)
-                list += ' ';
-            list += std::to_string(found_[i]);
-        }
-        primes_->setText(list);
+        primes_->setText(cappedList(found_.size(), kListed, ' ',
+                                    [this](std::size_t i) { return std::to_string(found_[i]); }));
         found_.clear();
     }
 

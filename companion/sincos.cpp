@@ -77,12 +77,6 @@ private:
         label(*this, name, text, {16, y, 400, 22}).setFont({10, true});
     }
 
-    void hint(const std::string& name, const std::string& text, Geometry at) {
-        Control& c = label(*this, name, text, at);
-        c.setFont({9, false});
-        c.setForeColour({96, 96, 96});
-    }
-
     void clearResults() {
         for (Control* box : values_)
             box->setText("");

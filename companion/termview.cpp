@@ -113,9 +113,7 @@ public:
         Control& generate = button(*this, "generate", "生成数列", {16, 92, 110, 30});
         generate.onClick = [this] { start(); };
         enterPresses({first_, step_, count_}, generate);
-        Control& hint = label(*this, "countHint", "项数 n 从 1 到 10000", {140, 97, 300, 22});
-        hint.setFont({9, false});
-        hint.setForeColour({96, 96, 96});
+        hint("countHint", "项数 n 从 1 到 10000", {140, 97, 300, 22});
 
         nthTitle_ = &label(*this, "nthTitle", "", {16, 130, 608, 22});
         nth_ = &resultBox("nth", "第 n 项", {16, 152, 608, 44}, true);

@@ -39,9 +39,7 @@ public:
         solve.onClick = [this] { calculate(); };
         enterPresses({sides_[0], sides_[1], sides_[2]}, solve);
 
-        verdict_ = &label(*this, "verdict", "", {16, 52, 568, 40});
-        verdict_->setMultiLine(true);
-        verdict_->setFont({10, true});
+        verdict_ = &summaryLine("verdict", {16, 52, 568, 40});
 
         const char* angleNames[] = {"angleA", "angleB", "angleC"};
         const char* angleTitles[] = {"角 A =", "角 B =", "角 C ="};
@@ -60,12 +58,10 @@ public:
             label(*this, std::string(names2[i]) + "Label", titles[i], {x, y + 3, 110, 22});
             measures_[i] = &resultBox(names2[i], spoken[i], {x + 110, y, 168, 26});
         }
-        Control& how = label(*this, "how",
-                             "角 A、B、C 分别是边 a、b、c 的对角。面积用海伦公式\n"
-                             "S = √(p(p − a)(p − b)(p − c))，p 是半周长；r = S/p，R = abc/(4S)。",
-                             {16, 208, 568, 44});
-        how.setMultiLine(true);
-        how.setForeColour({70, 70, 70});
+        explanation("how",
+                    "角 A、B、C 分别是边 a、b、c 的对角。面积用海伦公式\n"
+                    "S = √(p(p − a)(p − b)(p − c))，p 是半周长；r = S/p，R = abc/(4S)。",
+                    {16, 208, 568, 44});
     }
 
 private:

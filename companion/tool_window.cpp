@@ -24,6 +24,7 @@ constexpr Rgb kRemark{20, 60, 140};
 constexpr Rgb kTrack{214, 214, 214};
 constexpr Rgb kFill{52, 120, 200};
 constexpr Rgb kQuiet{96, 96, 96};
+constexpr Rgb kExplanation{70, 70, 70};
 constexpr int kFrameRows = 70; // message row, rule and "关于" line
 // After the tool's own controls in the tab order.
 constexpr int kFrameTabIndex = 1000;
@@ -118,6 +119,44 @@ Control& ToolWindow::resultBox(const std::string& name, const std::string& spoke
     box.setMultiLine(multiLine);
     box.setBackColour({252, 252, 248});
     return box;
+}
+
+Control& ToolWindow::hint(const std::string& name, const std::string& text, Geometry at) {
+    Control& c = label(*this, name, text, at);
+    c.setFont({9, false});
+    c.setForeColour(kQuiet);
+    return c;
+}
+
+Control& ToolWindow::summaryLine(const std::string& name, Geometry at) {
+    Control& c = label(*this, name, "", at);
+    c.setMultiLine(true);
+    c.setFont({10, true});
+    return c;
+}
+
+Control& ToolWindow::explanation(const std::string& name, const std::string& text, Geometry at) {
+    Control& c = label(*this, name, text, at);
+    c.setMultiLine(true);
+    c.setForeColour(kExplanation);
+    return c;
+}
+
+std::string ToolWindow::cappedList(std::size_t count, std::size_t most, char separator,
+                                   const std::function<std::string(std::size_t)>& entry) {
+    std::string list;
+    for (std::size_t i = 0; i < count && i < most; ++i) {
+        if (i)
+            list += separator;
+        list += entry(i);
+    }
+    return list;
+}
+
+std::string ToolWindow::cappedNote(std::size_t count, std::size_t most, std::string_view unit) {
+    if (count <= most)
+        return {};
+    return concat("下面只列出前 ", std::to_string(most), " ", unit, "。");
 }
 
 void ToolWindow::enterPresses(const std::vector<Control*>& boxes, Control& button) {

@@ -7,6 +7,7 @@
 
 #include "ui/form.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <gmpxx.h>
@@ -43,6 +44,12 @@ protected:
     Control& listBox(const std::string& name, const std::string& spoken, Geometry at);
     Control& resultBox(const std::string& name, const std::string& spoken, Geometry at,
                        bool multiLine = false);
+    // A grey line in small type that says what a box takes ("n 从 1 到 1000").
+    Control& hint(const std::string& name, const std::string& text, Geometry at);
+    // A result in words, in bold type over up to two lines ("2 到 30 之间共有 10 个素数……").
+    Control& summaryLine(const std::string& name, Geometry at);
+    // Lines in dark grey under the results that say how they are worked out.
+    Control& explanation(const std::string& name, const std::string& text, Geometry at);
     // Typing in one of the boxes makes Enter press the button.
     void enterPresses(const std::vector<Control*>& boxes, Control& button);
 
@@ -51,6 +58,15 @@ protected:
     // A whole number from least to most; nullopt, refused in words, otherwise.
     std::optional<mpz_class> wholeIn(const Control& box, const mpz_class& least,
                                      const mpz_class& most);
+
+    // A list of `count` entries that shows the first `most` of them only: entry(i) is the i-th,
+    // and `separator` stands between two. A list that long is read by no one, and a box of a
+    // million lines holds the window while it is laid out.
+    static std::string cappedList(std::size_t count, std::size_t most, char separator,
+                                  const std::function<std::string(std::size_t)>& entry);
+    // What the summary says when cappedList left entries out ("下面只列出前 10000 组。", with
+    // `unit` "组"); empty when it shows them all.
+    static std::string cappedNote(std::size_t count, std::size_t most, std::string_view unit);
 
     // Starts long work: each tick of the work timer runs `step` again and again for a slice of
     // kSliceMicroseconds; each call does one small piece (a few milliseconds at most) and

@@ -46,9 +46,7 @@ public:
         Control& find = button(*this, "find", "查询", {284, 12, 100, 30});
         find.onClick = [this] { calculate(); };
         enterPresses({year_, month_, day_}, find);
-        Control& hint = label(*this, "hint", "公元 1 年到 9999 年，按公历推算", {396, 17, 190, 22});
-        hint.setFont({9, false});
-        hint.setForeColour({96, 96, 96});
+        hint("hint", "公元 1 年到 9999 年，按公历推算", {396, 17, 190, 22});
 
         weekday_ = &label(*this, "weekday", "", {16, 54, 568, 36});
         weekday_->setFont({16, true});
