@@ -126,8 +126,9 @@ ToolsHub::ToolsHub(Desktop& desktop) : Form(desktop, windows::toolsHub) {
             c.setFont({10, true});
             c.setTabIndex(b.press == HubPress::ReturnToMain ? 1 : tab++);
             c.onClick = [this, &b] { press(b); };
+            if (b.press == HubPress::ReturnToMain)
+                setDefaultButton(&c);
         }
-    setDefaultButton(&control("Command4"));
 
     Control& contact = label(
         *this, "Label2", "数海飞鹰 增强版 V2.0 —— 使用中如有疑问，请看主面板“帮助”菜单中的说明。",

@@ -15,6 +15,15 @@ namespace {
 
 const char* const kStarted = "程序已启动在下方任务栏。";
 
+// The hub's buttons that the tests press by what they do, and the main panel's button that
+// opens the hub.
+const char* const kReturnButton = "Command4";
+const char* const kEquationButton = "Command1";
+const char* const kMathTableButton = "Command2";
+const char* const kNumberGuessButton = "Command3";
+const char* const kCalculatorButton = "Command5"; // at the top of the left column
+const char* const kPanelToolsButton = "Command13";
+
 // The hub opened from the main panel. The game windows are plain stand-ins here; a test leaves
 // them the way every tool window leaves, by showing the hub and closing.
 struct HubSession {
@@ -26,7 +35,7 @@ struct HubSession {
                                    [name](Desktop& d) { return std::make_unique<Form>(d, name); });
         desktop.files["Kestrel.SWC"] = "\"2.71828\"\r\n";
         main = desktop.start("Main");
-        desktop.click(*main, "Command13");
+        desktop.click(*main, kPanelToolsButton);
         hub = desktop.find("mathtools");
         desktop.cues.clear();
     }
@@ -55,8 +64,8 @@ TEST_F(ToolsHubTest, OpensBesideTheMainPanelWithTwoColumnsOfNine) {
               "希望能对大家学习有所帮助。");
     for (const char* label : {"Label1", "Label2"})
         EXPECT_EQ(hub->control(label).foreColour(), colours::white) << label;
-    EXPECT_EQ(hub->defaultButton(), &hub->control("Command4"));
-    EXPECT_EQ(hub->tabOrder().front()->name(), "Command4");
+    EXPECT_EQ(hub->defaultButton(), &hub->control(kReturnButton));
+    EXPECT_EQ(hub->tabOrder().front()->name(), kReturnButton);
 
     const std::set<std::string> titleBarColoured{"Command6", "Command7", "Command8", "Command9"};
     // Top to bottom in each column.
@@ -94,7 +103,8 @@ TEST_F(ToolsHubTest, OpensBesideTheMainPanelWithTwoColumnsOfNine) {
             EXPECT_EQ(b.backColour() == (Rgb{192, 255, 192}), !titleBarColoured.count(name));
         }
     }
-    EXPECT_LT(hub->control("Command5").geometry().x, hub->control("Command3").geometry().x);
+    EXPECT_LT(hub->control(kCalculatorButton).geometry().x,
+              hub->control(kNumberGuessButton).geometry().x);
 }
 
 enum class Order { MessageFirst, ProgramFirst, ProgramOnly };
@@ -158,7 +168,7 @@ TEST(ToolsHub, ProgramsStartInTheirOrderAndMissingOnesAreNamed) {
 
 TEST_F(ToolsHubTest, ToolWindowsTakeTheHubsPlaceAndLeavingBringsANewOne) {
     for (const auto& [button, tool] :
-         {std::pair{"Command1", "equation"}, std::pair{"Command3", "numberguess"}}) {
+         {std::pair{kEquationButton, "equation"}, std::pair{kNumberGuessButton, "numberguess"}}) {
         SCOPED_TRACE(tool);
         hub = desktop.find("mathtools");
         desktop.click(*hub, button);
@@ -181,7 +191,7 @@ TEST_F(ToolsHubTest, ToolWindowsTakeTheHubsPlaceAndLeavingBringsANewOne) {
 }
 
 TEST_F(ToolsHubTest, TheMathTableOpensBesideTheHub) {
-    desktop.click(*hub, "Command2");
+    desktop.click(*hub, kMathTableButton);
     ASSERT_NE(desktop.find("mathtable"), nullptr);
     EXPECT_EQ(desktop.find("mathtools"), hub);
     EXPECT_TRUE(hub->visible());
@@ -199,7 +209,7 @@ TEST(ToolsHub, AToolWindowThatCannotOpenLeavesTheHubOpen) {
     d.registerWindow(windows::numberGuess,
                      [](Desktop& dd) { return std::make_unique<Refused>(dd); });
     Form& lone = *d.start("mathtools");
-    d.click(lone, "Command3");
+    d.click(lone, kNumberGuessButton);
     EXPECT_EQ(d.find("mathtools"), &lone);
     EXPECT_FALSE(d.ended());
 }
@@ -211,14 +221,14 @@ TEST_F(ToolsHubTest, ReturningClosesTheHubAndShowsTheMainPanel) {
         if (byEnter)
             desktop.pressEnter(h);
         else
-            desktop.click(h, "Command4");
+            desktop.click(h, kReturnButton);
         EXPECT_EQ(desktop.find("mathtools"), nullptr);
         EXPECT_TRUE(main->visible());
     }
     // Also after the panel itself was closed: it comes back, and the program goes on.
     Form& h = *desktop.show("mathtools");
     desktop.pressCloseBox(*main);
-    desktop.click(h, "Command4");
+    desktop.click(h, kReturnButton);
     EXPECT_FALSE(desktop.ended());
     ASSERT_NE(desktop.find("Main"), nullptr);
     EXPECT_EQ(desktop.find("mathtools"), nullptr);
@@ -227,7 +237,7 @@ TEST_F(ToolsHubTest, ReturningClosesTheHubAndShowsTheMainPanel) {
 TEST_F(ToolsHubTest, APanelThatStartsUpAnewStaysBehindItsTipWindow) {
     desktop.pressCloseBox(*main);
     desktop.files["Kestrel.SWC"] = "\"0\"\r\n";
-    desktop.click(*hub, "Command4");
+    desktop.click(*hub, kReturnButton);
     Form* panel = desktop.find("Main");
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->visible());
