@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/equation_maths.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -69,62 +70,53 @@ TEST(EquationMaths, QuadraticRoots) {
 }
 
 TEST(EquationMaths, Systems) {
+    using Xyz = std::array<double, 3>;
     const struct {
         const char* name;
         System system;
         Outcome outcome;
         bool threeVariables;
-        double x, y, z;
+        Xyz xyz;
     } cases[] = {
-        {"two variables", {{{1, 1, 0, -3}, {1, -1, 0, -1}}}, Outcome::Solved, false, 2, 1, 0},
+        {"two variables", {{{1, 1, 0, -3}, {1, -1, 0, -1}}}, Outcome::Solved, false, {2, 1, 0}},
         {"two variables, third row ignored",
          {{{1, 1, 0, -3}, {1, -1, 0, -1}, {5, 5, 0, 1}}},
          Outcome::Solved,
          false,
-         2,
-         1,
-         0},
+         {2, 1, 0}},
         {"three variables",
          {{{1, 1, 1, -6}, {1, -1, 2, -5}, {2, 1, -1, -1}}},
          Outcome::Solved,
          true,
-         1,
-         2,
-         3},
-        {"all zero", {}, Outcome::NoXOrY, false, 0, 0, 0},
-        {"no Y anywhere", {{{1, 0, 1, -1}, {2, 0, 0, 1}}}, Outcome::NoXOrY, false, 0, 0, 0},
-        {"parallel lines", {{{1, 1, 0, -1}, {2, 2, 0, -5}}}, Outcome::Parallel, false, 0, 0, 0},
+         {1, 2, 3}},
+        {"all zero", {}, Outcome::NoXOrY, false, {}},
+        {"no Y anywhere", {{{1, 0, 1, -1}, {2, 0, 0, 1}}}, Outcome::NoXOrY, false, {}},
+        {"parallel lines", {{{1, 1, 0, -1}, {2, 2, 0, -5}}}, Outcome::Parallel, false, {}},
         {"first equation without X",
          {{{0, 1, 1, -5}, {1, 1, 1, -6}, {2, 1, -1, -1}}},
          Outcome::NoXInFirst,
          true,
-         0,
-         0,
-         0},
-        {"third row empty", {{{1, 1, 1, -6}, {1, -1, 2, -5}}}, Outcome::Singular, true, 0, 0, 0},
+         {}},
+        {"third row empty", {{{1, 1, 1, -6}, {1, -1, 2, -5}}}, Outcome::Singular, true, {}},
         {"two variables, products overflow",
          {{{1e200, 1e200, 0, 1}, {1e200, -1e200, 0, 1}}},
          Outcome::OutOfRange,
          false,
-         0,
-         0,
-         0},
+         {}},
         {"three variables, products overflow",
          {{{1e200, 1, 1, 1}, {1, 1e200, 1, 1}, {1, 1, 1e200, 1}}},
          Outcome::OutOfRange,
          true,
-         0,
-         0,
-         0},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SystemSolution s = solveSystem(c.system);
         EXPECT_EQ(s.outcome, c.outcome);
         EXPECT_EQ(s.threeVariables, c.threeVariables);
-        EXPECT_DOUBLE_EQ(s.x, c.x);
-        EXPECT_DOUBLE_EQ(s.y, c.y);
-        EXPECT_DOUBLE_EQ(s.z, c.z);
+        EXPECT_DOUBLE_EQ(s.x, c.xyz[0]);
+        EXPECT_DOUBLE_EQ(s.y, c.xyz[1]);
+        EXPECT_DOUBLE_EQ(s.z, c.xyz[2]);
     }
 }
 

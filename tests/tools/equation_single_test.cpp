@@ -35,226 +35,165 @@ TEST_F(EquationSingleTest, OpensWithEmptyCoefficientsZeroResultsAndNamedBoxes) {
         EXPECT_EQ(c.text(), result ? "0" : "");
         EXPECT_EQ(c.locked(), result);
     }
-    for (const char* solve : {"Command1", "Command2", "Command3", "Command4"})
-        EXPECT_TRUE(enabled(solve)) << solve;
-    for (const char* check : {"Command5", "Command6", "Command7", "Command8"})
-        EXPECT_FALSE(enabled(check)) << check;
-    EXPECT_EQ(window->control("Command2").text(), "X1= X2=");
+    for (const EquationRow* row : {&kLinear, &kQuadratic, &kCubic, &kSystem}) {
+        SCOPED_TRACE(row->solveButton);
+        EXPECT_TRUE(solveEnabled(*row));
+        EXPECT_FALSE(checkEnabled(*row));
+    }
+    EXPECT_EQ(window->control(kQuadratic.solveButton).text(), "X1= X2=");
     EXPECT_EQ(window->control("mnuFileNew").shortcut(), "Ctrl+N");
     EXPECT_EQ(window->control("mnuFileExit").shortcut(), "Ctrl+X");
 }
 
-struct Solved {
-    const char* name;
-    Entries entries;
-    const char* solve;
-    const char* check;
-    Entries shown;
-    std::vector<std::string> solveMessages;
-};
+// Coefficients as typed into an equation's boxes in order; nullptr leaves a box as it is.
+using Typed = std::vector<const char*>;
+using Texts = std::vector<std::string>;
 
 TEST(EquationSingle, RootsAreShownInTheirFormsAndVerifiedOnce) {
-    const Solved cases[] = {
-        {"2X+4", {{"Text1", "2"}, {"Text2", "4"}}, "Command1", "Command6", {{"Text3", "-2."}}, {}},
-        {"3X+1",
-         {{"Text1", "3"}, {"Text2", "1"}},
-         "Command1",
-         "Command6",
-         {{"Text3", "-0.333333333333333"}},
-         {}},
-        {"4X-2", {{"Text1", "4"}, {"Text2", "-2"}}, "Command1", "Command6", {{"Text3", "0.5"}}, {}},
-        // (X·49) + 1 is not exactly 0 in doubles; it is within the tolerance.
-        {"49X+1",
-         {{"Text1", "49"}, {"Text2", "1"}},
-         "Command1",
-         "Command6",
-         {{"Text3", "-0.0204081632653061"}},
-         {}},
-        {"lenient reading",
-         {{"Text1", "2abc"}, {"Text2", " 4 "}},
-         "Command1",
-         "Command6",
-         {{"Text3", "-2."}},
-         {}},
-        {"double root",
-         {{"Text4", "1"}, {"Text5", "-2"}, {"Text6", "1"}},
-         "Command2",
-         "Command7",
-         {{"Text7", "1."}, {"Text8", "1."}},
-         {}},
-        {"empty b",
-         {{"Text4", "1"}, {"Text6", "-4"}},
-         "Command2",
-         "Command7",
-         {{"Text7", "2."}, {"Text8", "-2."}},
-         {}},
-        {"zero a becomes 1",
-         {{"Text5", "2"}, {"Text6", "-4"}},
-         "Command2",
-         "Command7",
-         {{"Text4", "1"}, {"Text7", "1.23606797749979"}, {"Text8", "-3.23606797749979"}},
-         {kQuadraticZero}},
-        {"X³-8", {{"Text11", "-8"}}, "Command3", "Command8", {{"Text12", "2."}}, {}},
-        {"X³-3X+2, Δ = 0",
-         {{"Text10", "-3"}, {"Text11", "2"}},
-         "Command3",
-         "Command8",
-         {{"Text12", "-2."}},
-         {}},
-        // Δ < 0: three real roots 1, 2 and -3; the largest is shown.
-        {"X³-7X+6",
-         {{"Text10", "-7"}, {"Text11", "6"}},
-         "Command3",
-         "Command8",
-         {{"Text12", "2."}},
-         {}},
+    struct Case {
+        const char* name;
+        const EquationRow& row;
+        Typed typed;
+        Texts roots;
+        Texts solveMessages;
+        const char* leadingShown; // the first coefficient box afterwards; nullptr: as typed
     };
-    for (const Solved& c : cases) {
+    const Case cases[] = {
+        {"2X+4", kLinear, {"2", "4"}, {"-2."}, {}, nullptr},
+        {"3X+1", kLinear, {"3", "1"}, {"-0.333333333333333"}, {}, nullptr},
+        {"4X-2", kLinear, {"4", "-2"}, {"0.5"}, {}, nullptr},
+        // (X·49) + 1 is not exactly 0 in doubles; it is within the tolerance.
+        {"49X+1", kLinear, {"49", "1"}, {"-0.0204081632653061"}, {}, nullptr},
+        {"lenient reading", kLinear, {"2abc", " 4 "}, {"-2."}, {}, nullptr},
+        {"double root", kQuadratic, {"1", "-2", "1"}, {"1.", "1."}, {}, nullptr},
+        {"empty b", kQuadratic, {"1", "", "-4"}, {"2.", "-2."}, {}, nullptr},
+        {"zero a becomes 1",
+         kQuadratic,
+         {"", "2", "-4"},
+         {"1.23606797749979", "-3.23606797749979"},
+         {kQuadraticZero},
+         "1"},
+        {"X³-8", kCubic, {"", "-8"}, {"2."}, {}, nullptr},
+        {"X³-3X+2, Δ = 0", kCubic, {"-3", "2"}, {"-2."}, {}, nullptr},
+        // Δ < 0: three real roots 1, 2 and -3; the largest is shown.
+        {"X³-7X+6", kCubic, {"-7", "6"}, {"2."}, {}, nullptr},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EquationSession s;
-        s.enter(c.entries);
-        s.desktop.click(*s.window, c.solve);
+        s.enter(c.row, c.typed);
+        s.solve(c.row);
         EXPECT_EQ(s.newMessages(), c.solveMessages);
-        for (const auto& [box, text] : c.shown)
-            EXPECT_EQ(s.text(box), text) << box;
-        ASSERT_TRUE(s.enabled(c.check));
-        s.desktop.click(*s.window, c.check);
-        EXPECT_EQ(s.newMessages(), std::vector<std::string>{kRight});
+        EXPECT_EQ(s.roots(c.row), c.roots);
+        if (c.leadingShown) {
+            EXPECT_EQ(s.text(c.row.coefficients[0]), c.leadingShown);
+        }
+        ASSERT_TRUE(s.checkEnabled(c.row));
+        s.check(c.row);
+        EXPECT_EQ(s.newMessages(), Texts{kRight});
         EXPECT_EQ(s.desktop.messages.back().icon, MessageIcon::None);
         EXPECT_EQ(s.desktop.messages.back().title, "数海飞鹰");
-        EXPECT_FALSE(s.enabled(c.check));
+        EXPECT_FALSE(s.checkEnabled(c.row));
         EXPECT_TRUE(s.window->drawing().lines().empty()); // nothing printed onto the window
     }
 }
 
 TEST_F(EquationSingleTest, ComplexRootsAreConjugateAndCannotBeChecked) {
     struct Case {
-        const char *a, *b, *c, *x1, *x2;
+        Typed typed;
+        Texts roots;
     };
     const Case cases[] = {
-        {"1", "1", "1", "-.5 + .866025403784439 i", "-.5 - .866025403784439 i"},
-        {"1", "", "1", " 0 + 1 i", " 0 - 1 i"},
-        {"-1", "", "-4", " 0 + 2 i", " 0 - 2 i"},
-        {"2", "-2", "5", " .5 + 1.5 i", " .5 - 1.5 i"},
+        {{"1", "1", "1"}, {"-.5 + .866025403784439 i", "-.5 - .866025403784439 i"}},
+        {{"1", "", "1"}, {" 0 + 1 i", " 0 - 1 i"}},
+        {{"-1", "", "-4"}, {" 0 + 2 i", " 0 - 2 i"}},
+        {{"2", "-2", "5"}, {" .5 + 1.5 i", " .5 - 1.5 i"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.x1);
-        enter({{"Text4", c.a}, {"Text5", c.b}, {"Text6", c.c}});
-        desktop.click(*window, "Command2");
-        EXPECT_EQ(newMessages(), std::vector<std::string>{"请注意：方程有两个共轭虚数根。"});
+        SCOPED_TRACE(c.roots[0]);
+        enter(kQuadratic, c.typed);
+        solve(kQuadratic);
+        EXPECT_EQ(newMessages(), Texts{"请注意：方程有两个共轭虚数根。"});
         EXPECT_EQ(desktop.messages.back().icon, MessageIcon::Exclamation);
-        EXPECT_EQ(text("Text7"), c.x1);
-        EXPECT_EQ(text("Text8"), c.x2);
-        EXPECT_FALSE(enabled("Command7"));
+        EXPECT_EQ(roots(kQuadratic), c.roots);
+        EXPECT_FALSE(checkEnabled(kQuadratic));
     }
 }
 
 TEST_F(EquationSingleTest, AZeroLinearCoefficientIsRefusedAndTheResultKept) {
-    enter({{"Text1", "2"}, {"Text2", "4"}});
-    desktop.click(*window, "Command1");
-    enter({{"Text1", "0"}});
-    desktop.click(*window, "Command1");
-    desktop.click(*window, "Command6");
-    EXPECT_EQ(newMessages(),
-              (std::vector<std::string>{"一次项系数不能为0！", "一次项系数不能为0！"}));
+    enter(kLinear, {"2", "4"});
+    solve(kLinear);
+    enter(kLinear, {"0"});
+    solve(kLinear);
+    check(kLinear);
+    EXPECT_EQ(newMessages(), (Texts{"一次项系数不能为0！", "一次项系数不能为0！"}));
     EXPECT_EQ(desktop.messages.back().icon, MessageIcon::None);
-    EXPECT_EQ(text("Text3"), "-2.");
+    EXPECT_EQ(roots(kLinear), Texts{"-2."});
 }
 
 TEST_F(EquationSingleTest, ChecksUseTheCoefficientsAsTheyStandNow) {
-    enter({{"Text4", "1"}, {"Text5", "-5"}, {"Text6", "6"}});
-    desktop.click(*window, "Command2");
-    EXPECT_EQ(text("Text7"), "3.");
-    enter({{"Text6", "100"}});
-    desktop.click(*window, "Command7");
-    EXPECT_EQ(newMessages(), std::vector<std::string>{"方程无实数解！"});
+    enter(kQuadratic, {"1", "-5", "6"});
+    solve(kQuadratic);
+    EXPECT_EQ(roots(kQuadratic)[0], "3.");
+    enter(kQuadratic, {nullptr, nullptr, "100"});
+    check(kQuadratic);
+    EXPECT_EQ(newMessages(), Texts{"方程无实数解！"});
     EXPECT_EQ(desktop.messages.back().icon, MessageIcon::Exclamation);
-    EXPECT_EQ(text("Text7"), "3.");
+    EXPECT_EQ(roots(kQuadratic)[0], "3.");
+}
+
+// An equation typed into a fresh window, solved and then checked.
+struct Pressed {
+    const char* name;
+    const EquationRow& row;
+    Typed typed;
+};
+
+Texts solveAndCheck(EquationSession& s, const Pressed& c) {
+    s.enter(c.row, c.typed);
+    s.solve(c.row);
+    s.check(c.row);
+    return s.newMessages();
 }
 
 // A residual is judged by its size: below -1e-7 fails just as above +1e-7 does.
 TEST(EquationSingle, ChecksJudgeTheSizeOfTheResidual) {
-    struct Case {
-        const char* name;
-        Entries entries;
-        const char* solve;
-        const char* check;
+    const Pressed cases[] = {
+        {"linear, -1.2e-7", kLinear, {"47", "1000000001"}},
+        {"linear, +3.8e-6", kLinear, {"27", "30000000001"}},
+        {"quadratic, -3.4e-7", kQuadratic, {"1", "-100000", "1"}},
+        {"quadratic, +1.1e-3", kQuadratic, {"1", "-1E7", "3"}},
+        {"cubic, -1.1e-6", kCubic, {"", "-1E9"}},
+        {"cubic, +1.1e-6", kCubic, {"", "1E9"}},
     };
-    const Case cases[] = {
-        {"linear, -1.2e-7", {{"Text1", "47"}, {"Text2", "1000000001"}}, "Command1", "Command6"},
-        {"linear, +3.8e-6", {{"Text1", "27"}, {"Text2", "30000000001"}}, "Command1", "Command6"},
-        {"quadratic, -3.4e-7",
-         {{"Text4", "1"}, {"Text5", "-100000"}, {"Text6", "1"}},
-         "Command2",
-         "Command7"},
-        {"quadratic, +1.1e-3",
-         {{"Text4", "1"}, {"Text5", "-1E7"}, {"Text6", "3"}},
-         "Command2",
-         "Command7"},
-        {"cubic, -1.1e-6", {{"Text11", "-1E9"}}, "Command3", "Command8"},
-        {"cubic, +1.1e-6", {{"Text11", "1E9"}}, "Command3", "Command8"},
-    };
-    for (const Case& c : cases) {
+    for (const Pressed& c : cases) {
         SCOPED_TRACE(c.name);
         EquationSession s;
-        s.enter(c.entries);
-        s.desktop.click(*s.window, c.solve);
-        s.desktop.click(*s.window, c.check);
-        EXPECT_EQ(s.newMessages(), std::vector<std::string>{kWrong});
+        EXPECT_EQ(solveAndCheck(s, c), Texts{kWrong});
     }
 }
 
 TEST(EquationSingle, NumbersBeyondTheRangeOfDoublesAreReportedInWords) {
-    struct Case {
-        const char* name;
-        Entries entries;
-        const char* solve;
-        const char* check;
-        std::vector<const char*> results;
+    const Pressed cases[] = {
+        {"linear root overflows", kLinear, {"1E-300", "1E+300"}},
+        {"b² overflows", kQuadratic, {"1", "1E+200", "1"}},
+        {"a read as the largest double", kQuadratic, {"1E+400", "1", "1"}},
+        {"real root overflows", kQuadratic, {"1E-300", "1E+10", "1E+300"}},
+        {"p³ overflows", kCubic, {"-1E+103", "1"}},
     };
-    const Case cases[] = {
-        {"linear root overflows",
-         {{"Text1", "1E-300"}, {"Text2", "1E+300"}},
-         "Command1",
-         "Command6",
-         {"Text3"}},
-        {"b² overflows",
-         {{"Text4", "1"}, {"Text5", "1E+200"}, {"Text6", "1"}},
-         "Command2",
-         "Command7",
-         {"Text7", "Text8"}},
-        {"a read as the largest double",
-         {{"Text4", "1E+400"}, {"Text5", "1"}, {"Text6", "1"}},
-         "Command2",
-         "Command7",
-         {"Text7", "Text8"}},
-        {"real root overflows",
-         {{"Text4", "1E-300"}, {"Text5", "1E+10"}, {"Text6", "1E+300"}},
-         "Command2",
-         "Command7",
-         {"Text7", "Text8"}},
-        {"p³ overflows",
-         {{"Text10", "-1E+103"}, {"Text11", "1"}},
-         "Command3",
-         "Command8",
-         {"Text12"}},
-    };
-    for (const Case& c : cases) {
+    for (const Pressed& c : cases) {
         SCOPED_TRACE(c.name);
         EquationSession s;
-        s.enter(c.entries);
-        s.desktop.click(*s.window, c.solve);
-        s.desktop.click(*s.window, c.check);
-        EXPECT_EQ(s.newMessages(), (std::vector<std::string>{kOutOfRange, kOutOfRange}));
+        EXPECT_EQ(solveAndCheck(s, c), (Texts{kOutOfRange, kOutOfRange}));
         EXPECT_EQ(s.desktop.messages.back().icon, MessageIcon::Exclamation);
-        for (const char* box : c.results)
-            EXPECT_EQ(s.text(box), "0") << box;
+        EXPECT_EQ(s.roots(c.row), Texts(c.row.roots.size(), "0"));
     }
 }
 
 TEST_F(EquationSingleTest, ResetEmptiesTheCoefficientsAndZeroesTheResults) {
-    enter({{"Text1", "2"}, {"Text2", "4"}, {"Text13", "1"}, {"Text26", "5"}});
-    desktop.click(*window, "Command1");
+    enter(kLinear, {"2", "4"});
+    enterSystem({{"1", nullptr, nullptr, nullptr}, {}, {nullptr, nullptr, nullptr, "5"}});
+    solve(kLinear);
     desktop.click(*window, "mnuFileNew");
     for (const auto& c : window->controls()) {
         if (c->kind() != ControlKind::TextBox)
@@ -262,7 +201,7 @@ TEST_F(EquationSingleTest, ResetEmptiesTheCoefficientsAndZeroesTheResults) {
         SCOPED_TRACE(c->name());
         EXPECT_EQ(c->text(), c->locked() ? "0" : "");
     }
-    EXPECT_TRUE(enabled("Command6"));
+    EXPECT_TRUE(checkEnabled(kLinear));
 }
 
 TEST(EquationSingle, LeavingShowsANewHub) {

@@ -8,20 +8,7 @@ namespace {
 
 // Coefficients a, b, c, d of a·X + b·Y + c·Z + d = 0, row by row; nullptr leaves a box empty.
 using Rows = std::vector<std::array<const char*, 4>>;
-
-void enterSystem(EquationSession& s, const Rows& rows) {
-    const char* boxes[3][4] = {{"Text13", "Text14", "Text15", "Text9"},
-                               {"Text16", "Text17", "Text18", "Text25"},
-                               {"Text19", "Text20", "Text21", "Text26"}};
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        for (std::size_t i = 0; i < 4; ++i)
-            if (rows[row][i])
-                s.desktop.type(*s.window, boxes[row][i], rows[row][i]);
-}
-
-std::vector<std::string> results(const EquationSession& s) {
-    return {s.text("Text22"), s.text("Text23"), s.text("Text24")};
-}
+using Texts = std::vector<std::string>;
 
 const char* const kCorrect = "方程组解正确！";
 const char* const kMaybeWrong = "方程组解可能有误，请重新调整顺序后再试！";
@@ -52,13 +39,13 @@ TEST(EquationSystems, SolutionsAreShownAndVerified) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EquationSession s;
-        enterSystem(s, c.rows);
-        s.desktop.click(*s.window, "Command4");
+        s.enterSystem(c.rows);
+        s.solve(kSystem);
         EXPECT_TRUE(s.newMessages().empty());
-        EXPECT_EQ(results(s), c.shown);
-        s.desktop.click(*s.window, "Command5");
+        EXPECT_EQ(s.roots(kSystem), c.shown);
+        s.check(kSystem);
         EXPECT_EQ(s.newMessages(), std::vector<std::string>{kCorrect});
-        EXPECT_FALSE(s.enabled("Command5"));
+        EXPECT_FALSE(s.checkEnabled(kSystem));
     }
 }
 
@@ -71,7 +58,7 @@ TEST(EquationSystems, RefusalsDifferBetweenSolveAndCheck) {
         const char* name;
         Rows rows;
         Said solve, check;
-        const char* text13;
+        const char* firstX; // the X coefficient box of the first equation afterwards
     };
     const char* const noXOrY = "请保证X、Y为有效元，其系数三个方程不能同时为零";
     const char* const parallel = "两直线平行，方程组无解！";
@@ -103,16 +90,16 @@ TEST(EquationSystems, RefusalsDifferBetweenSolveAndCheck) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EquationSession s;
-        enterSystem(s, c.rows);
-        const std::pair<const char*, Said> presses[] = {{"Command4", c.solve},
-                                                        {"Command5", c.check}};
+        s.enterSystem(c.rows);
+        const std::pair<const char*, Said> presses[] = {{kSystem.solveButton, c.solve},
+                                                        {kSystem.checkButton, c.check}};
         for (const auto& [button, said] : presses) {
             s.desktop.click(*s.window, button);
             EXPECT_EQ(s.newMessages(), std::vector<std::string>{said.text});
             EXPECT_EQ(s.desktop.messages.back().icon, said.icon);
         }
-        EXPECT_EQ(s.text("Text13"), c.text13);
-        EXPECT_EQ(results(s), (std::vector<std::string>{"0", "0", "0"}));
+        EXPECT_EQ(s.text(kSystemBoxes[0][0]), c.firstX);
+        EXPECT_EQ(s.roots(kSystem), (Texts{"0", "0", "0"}));
     }
 }
 
@@ -139,9 +126,9 @@ TEST(EquationSystems, TheCheckJudgesTheSizeOfEachResidual) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EquationSession s;
-        enterSystem(s, c.rows);
-        s.desktop.click(*s.window, "Command4");
-        s.desktop.click(*s.window, "Command5");
+        s.enterSystem(c.rows);
+        s.solve(kSystem);
+        s.check(kSystem);
         EXPECT_EQ(s.newMessages(), std::vector<std::string>{kMaybeWrong});
     }
 }
@@ -153,11 +140,11 @@ TEST(EquationSystems, ProductsBeyondTheRangeOfDoublesAreReportedInWords) {
     };
     for (const Rows& rows : cases) {
         EquationSession s;
-        enterSystem(s, rows);
-        s.desktop.click(*s.window, "Command4");
-        s.desktop.click(*s.window, "Command5");
+        s.enterSystem(rows);
+        s.solve(kSystem);
+        s.check(kSystem);
         EXPECT_EQ(s.newMessages(), (std::vector<std::string>{kOutOfRange, kOutOfRange}));
-        EXPECT_EQ(results(s), (std::vector<std::string>{"0", "0", "0"}));
+        EXPECT_EQ(s.roots(kSystem), (Texts{"0", "0", "0"}));
     }
 }
 
