@@ -34,7 +34,8 @@ void DrillWindow::requestAnswer() {
     if (question_.answers.empty() || !readStrictNumber(count_->text()))
         return;
     addToCount(1); // before the remark, which the count check would otherwise replace
-    nextButton_->setEnabled(false);
+    handle(DrillEvent::RequestAnswer);
+    render();
     showAnswer();
     --questionNo_;
     countdown_->setEnabled(false);
@@ -43,6 +44,7 @@ void DrillWindow::requestAnswer() {
 }
 
 void DrillWindow::leave() {
+    handle(DrillEvent::Leave);
     desktop().show(windows::mainPanel);
     close();
 }

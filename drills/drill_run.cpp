@@ -37,6 +37,61 @@ bool DrillWindow::addToCount(double amount) {
     return true;
 }
 
+bool DrillWindow::handle(DrillEvent event) {
+    const auto to = nextPhase(phase_, event);
+    if (!to)
+        return false;
+    phase_ = *to;
+    return true;
+}
+
+// The states that follow from the phase alone. What a step writes (texts, the remark and its
+// colour, the answer shown in red, the retry labels, the timers) stays with the step.
+void DrillWindow::render() {
+    const bool running = phase_ == DrillPhase::Asking || phase_ == DrillPhase::Judged ||
+                         phase_ == DrillPhase::Retrying;
+    const bool asking = phase_ == DrillPhase::Asking || phase_ == DrillPhase::Retrying;
+    for (Control* option : options_) {
+        option->setEnabled(!running);
+        option->setTabStop(!running);
+    }
+    nextButton_->setEnabled(asking);
+    for (Control* box : {answer_, second_}) {
+        if (!box)
+            continue;
+        box->setEnabled(running);
+        if (running)
+            box->setTabStop(true);
+    }
+    if (phase_ == DrillPhase::Asking) {
+        for (Control* box : {answer_, second_})
+            if (box)
+                box->setBackColour(colours::white);
+    } else if (phase_ == DrillPhase::Retrying) {
+        answer_->setBackColour(kind_.retryAnswerBack);
+    }
+    if (running) {
+        for (Control* box : {number_, seconds_, remark_, scoreBox_})
+            box->setEnabled(true);
+        for (Control* box : {count_, limit_}) {
+            box->setBackColour(colours::buttonFace);
+            box->setTabStop(false);
+        }
+        startButton_->setTabStop(false);
+        nextButton_->setTabStop(true);
+    } else if (phase_ == DrillPhase::Finished) {
+        exitEntry_->setEnabled(true);
+        startButton_->setEnabled(true);
+        scoreBox_->setBackColour(colours::white);
+        scoreBox_->setEnabled(false);
+        for (Control* box : {answer_, second_})
+            if (box)
+                box->setBackColour(colours::buttonFace);
+        number_->setEnabled(true);
+        seconds_->setEnabled(true);
+    }
+}
+
 void DrillWindow::start() {
     desktop().playCue("sound\\3.wav");
     for (Control* c : area_.shown)
@@ -61,23 +116,10 @@ void DrillWindow::start() {
         return;
     }
 
-    for (Control* box : {number_, seconds_, answer_, remark_, scoreBox_})
-        box->setEnabled(true);
-    count_->setBackColour(colours::buttonFace);
-    limit_->setBackColour(colours::buttonFace);
-    for (Control* box : {answer_, second_}) {
-        if (!box)
-            continue;
-        box->setBackColour(colours::white);
-        box->setEnabled(true);
-        box->setTabStop(true);
-    }
+    handle(DrillEvent::Start);
+    render();
+    // Start stays pressable during the run only when the count box changes (a penalty).
     startButton_->setEnabled(false);
-    nextButton_->setEnabled(true);
-    count_->setTabStop(false);
-    limit_->setTabStop(false);
-    startButton_->setTabStop(false);
-    nextButton_->setTabStop(true);
 
     seconds_->setText(limit_->text());
     countdown_->setEnabled(true);
@@ -135,11 +177,9 @@ void DrillWindow::next() {
             setRemark("请输入另一根……", colours::white);
             return;
         }
-        answer_->setEnabled(true);
-        second_->setTabStop(false);
-        answer_->setTabStop(true);
     }
-    nextButton_->setEnabled(false);
+    handle(DrillEvent::Answer);
+    render();
 
     const double first = readNumber(answer_->text());
     bool right = false;
@@ -170,11 +210,8 @@ void DrillWindow::next() {
     }
     countdown_->setEnabled(false);
     seconds_->setText(limit_->text());
-    disableOptions();
-    if (second_) {
-        second_->setTabStop(true);
+    if (second_)
         setFocus(*answer_);
-    }
 }
 
 void DrillWindow::countdownTick() {
@@ -212,12 +249,11 @@ void DrillWindow::timeOut() {
     setRemark("时间到！", colours::yellow);
     countdown_->setEnabled(false);
     followFailure();
-    nextButton_->setEnabled(false);
+    handle(DrillEvent::TimeOut);
+    render();
     showAnswer();
-    if (second_) {
+    if (second_)
         setFocus(*answer_);
-        answer_->setTabStop(true);
-    }
 }
 
 // A step that comes while the window is paused shows its question but leaves the countdown
@@ -230,8 +266,6 @@ void DrillWindow::restartCountdown() {
 
 void DrillWindow::questionStep() {
     questionTimer_->setEnabled(false);
-    nextButton_->setEnabled(true);
-    disableOptions();
     scoreBox_->setText(plainText(score_));
     restartCountdown();
     answer_->setText("");
@@ -243,15 +277,13 @@ void DrillWindow::questionStep() {
         complete();
         return;
     }
+    handle(DrillEvent::NextQuestion);
     number_->setText(plainText(questionNo_));
     drawQuestion();
-    if (kind_.retry) {
-        answer_->setBackColour(colours::white);
-        for (Control* label : area_.retryLabels)
-            label->setForeColour(colours::blue);
-    }
+    render();
+    for (Control* label : area_.retryLabels)
+        label->setForeColour(colours::blue);
     scoreBox_->setText(plainText(score_));
-    nextButton_->setEnabled(true);
     answer_->setForeColour(colours::black);
     if (second_)
         second_->setForeColour(colours::black);
@@ -263,28 +295,20 @@ void DrillWindow::retryStep() {
     answer_->setText("");
     setRemark("再做一次.........");
     retryTimer_->setEnabled(false);
-    nextButton_->setEnabled(true);
+    handle(DrillEvent::Retry);
     for (Control* label : area_.retryLabels)
         label->setForeColour(colours::red);
     present();
-    answer_->setBackColour(kind_.retryAnswerBack);
+    render();
     score_ = toInt32(score_ - 2 * std::floor(pointsPerQuestion_));
     scoreBox_->setText(plainText(score_));
 }
 
 void DrillWindow::complete() {
-    exitEntry_->setEnabled(true);
+    handle(DrillEvent::RunOver);
+    render();
     setRemark("胜利过关，练习结束！");
     scoreBox_->setText(plainText(score_));
-    scoreBox_->setBackColour(colours::white);
-    for (Control* box : {answer_, second_}) {
-        if (!box)
-            continue;
-        box->setBackColour(colours::buttonFace);
-        box->setEnabled(false);
-    }
-    startButton_->setEnabled(true);
-    nextButton_->setEnabled(false);
     for (const auto& t : timers())
         t->setEnabled(false);
     for (Control* box : {number_, seconds_, limit_, count_, answer_, second_})
@@ -293,13 +317,6 @@ void DrillWindow::complete() {
     for (std::size_t i = 0; i < question_.texts.size() && i < area_.texts.size(); ++i)
         area_.texts[i]->setText("");
     answer_->setAccessibleDescription("");
-    number_->setEnabled(true);
-    seconds_->setEnabled(true);
-    scoreBox_->setEnabled(false);
-    for (Control* option : options_) {
-        option->setEnabled(true);
-        option->setTabStop(true);
-    }
     desktop().show(windows::mainPanel);
     close();
 }

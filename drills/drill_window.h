@@ -5,6 +5,7 @@
 // request and return are written once here; the kind supplies its data and question draw.
 
 #include "drills/drill_kind.h"
+#include "drills/drill_phases.h"
 #include "ui/form.h"
 
 #include <cstdint>
@@ -29,6 +30,7 @@ public:
     double pointsPerQuestion() const { return pointsPerQuestion_; }
     std::int32_t score() const { return score_; }
     bool paused() const { return paused_; }
+    DrillPhase phase() const { return phase_; }
     const Question& question() const { return question_; }
     const DrillKind& kind() const { return kind_; }
 
@@ -54,6 +56,11 @@ private:
     void followFailure();
     void restartCountdown();
     void disableOptions();
+    // Moves the run by the table of transitions; false, and nothing moves, when the table has
+    // no row for the event in this phase.
+    bool handle(DrillEvent event);
+    // Sets the controls whose state is a function of the phase.
+    void render();
     bool twoRoots() const { return second_ != nullptr; }
 
     // Settings.
@@ -81,6 +88,7 @@ private:
     int questionNo_ = 0;
     double pointsPerQuestion_ = 0;
     std::int32_t score_ = 0;
+    DrillPhase phase_ = DrillPhase::BeforeStart;
     bool paused_ = false;
     Question question_;
 
