@@ -169,7 +169,7 @@ void DrillWindow::connect() {
     pauseEntry_->onClick = [this] { pause(); };
     continueEntry_->onClick = [this] { resume(); };
     answerEntry_->onClick = [this] { requestAnswer(); };
-    exitEntry_->onClick = [this] { leave(); };
+    exitEntry_->onClick = [this] { leave(RunEnd::Returned); };
 }
 
 void DrillWindow::load() {

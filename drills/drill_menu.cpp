@@ -35,6 +35,7 @@ void DrillWindow::requestAnswer() {
         return;
     addToCount(1); // before the remark, which the count check would otherwise replace
     handle(DrillEvent::RequestAnswer);
+    tell([](DrillRunObserver& o) { o.answerRequested(); });
     render();
     showAnswer();
     --questionNo_;
@@ -43,14 +44,17 @@ void DrillWindow::requestAnswer() {
     setRemark("看答案喔...这题不算！");
 }
 
-void DrillWindow::leave() {
+void DrillWindow::leave(RunEnd how) {
+    const bool running = phase_ != DrillPhase::BeforeStart;
     handle(DrillEvent::Leave);
+    if (running)
+        tell([&](DrillRunObserver& o) { o.runEnded(how, score_, asked_); });
     desktop().show(windows::mainPanel);
     close();
 }
 
 void DrillWindow::closeRequested() {
-    leave();
+    leave(RunEnd::Closed);
 }
 
 } // namespace shuhai

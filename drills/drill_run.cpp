@@ -118,6 +118,10 @@ void DrillWindow::start() {
 
     handle(DrillEvent::Start);
     render();
+    asked_ = 0;
+    tell([&](DrillRunObserver& o) {
+        o.runStarted(kind_.window, {settings_.operandLimit, questionCount_, timeLimit_, penalty_});
+    });
     // Start stays pressable during the run only when the count box changes (a penalty).
     startButton_->setEnabled(false);
 
@@ -137,6 +141,8 @@ void DrillWindow::drawQuestion() {
     desktop().random().reseed(desktop().secondsSinceMidnight());
     question_ = kind_.draw(desktop().random(), settings_);
     present();
+    ++asked_;
+    tell([&](DrillRunObserver& o) { o.questionShown(question_.spoken, question_.answers); });
 }
 
 void DrillWindow::present() {
@@ -191,6 +197,13 @@ void DrillWindow::next() {
     } else if (!question_.answers.empty()) {
         right = first == question_.answers[0];
     }
+    tell([&](DrillRunObserver& o) {
+        std::string typed = answer_->text();
+        if (second_)
+            typed.append(", ").append(second_->text());
+        const double used = readNumber(limit_->text()) - readNumber(seconds_->text());
+        o.answered(typed, right, used);
+    });
 
     if (right) {
         if (second_)
@@ -251,6 +264,7 @@ void DrillWindow::timeOut() {
     followFailure();
     handle(DrillEvent::TimeOut);
     render();
+    tell([](DrillRunObserver& o) { o.timedOut(); });
     showAnswer();
     if (second_)
         setFocus(*answer_);
@@ -296,6 +310,7 @@ void DrillWindow::retryStep() {
     setRemark("再做一次.........");
     retryTimer_->setEnabled(false);
     handle(DrillEvent::Retry);
+    tell([](DrillRunObserver& o) { o.retried(); });
     for (Control* label : area_.retryLabels)
         label->setForeColour(colours::red);
     present();
@@ -307,6 +322,7 @@ void DrillWindow::retryStep() {
 void DrillWindow::complete() {
     handle(DrillEvent::RunOver);
     render();
+    tell([&](DrillRunObserver& o) { o.runEnded(RunEnd::Completed, score_, asked_); });
     setRemark("胜利过关，练习结束！");
     scoreBox_->setText(plainText(score_));
     for (const auto& t : timers())

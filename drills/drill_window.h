@@ -6,6 +6,7 @@
 
 #include "drills/drill_kind.h"
 #include "drills/drill_phases.h"
+#include "drills/drill_run_observer.h"
 #include "ui/form.h"
 
 #include <cstdint>
@@ -33,6 +34,10 @@ public:
     DrillPhase phase() const { return phase_; }
     const Question& question() const { return question_; }
     const DrillKind& kind() const { return kind_; }
+
+    // Who hears what happens in a run; none by default. The observer outlives the window or
+    // is taken away before it goes.
+    void setRunObserver(DrillRunObserver* observer) { runObserver_ = observer; }
 
 private:
     // Layout.
@@ -73,12 +78,22 @@ private:
     void pause();
     void resume();
     void requestAnswer();
-    void leave();
+    void leave(RunEnd how);
 
     // The count box grows by penalties and answer requests; false when it holds no number.
     bool addToCount(double amount);
     void setRemark(const std::string& text);
     void setRemark(const std::string& text, Rgb colour);
+    // Tells the run observer, if there is one. A listener never stops a drill: what it throws
+    // is dropped here.
+    template <typename Call> void tell(Call call) {
+        if (!runObserver_)
+            return;
+        try {
+            call(*runObserver_);
+        } catch (...) { // NOLINT(bugprone-empty-catch): deliberately dropped
+        }
+    }
 
     const DrillKind& kind_;
     DrawSettings settings_;
@@ -89,6 +104,8 @@ private:
     double pointsPerQuestion_ = 0;
     std::int32_t score_ = 0;
     DrillPhase phase_ = DrillPhase::BeforeStart;
+    int asked_ = 0; // questions drawn in this run
+    DrillRunObserver* runObserver_ = nullptr;
     bool paused_ = false;
     Question question_;
 

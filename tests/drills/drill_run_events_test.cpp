@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a drill tells its run observer, for each way a run can end.
+
+#include "core/number_text.h"
+#include "tests/drills/drill_fixture.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace shuhai {
+namespace {
+
+// Writes each event as a line.
+struct RunLog : DrillRunObserver {
+    void runStarted(const std::string& kind, const RunSettings& s) override {
+        std::string line = "started ";
+        line.append(kind).append(" range ").append(plainText(s.range));
+        line.append(" count ").append(plainText(s.count));
+        line.append(" limit ").append(plainText(s.timeLimit));
+        line.append(" penalty ").append(plainText(s.penalty));
+        lines.push_back(line);
+    }
+    void questionShown(const std::string& spoken, const std::vector<double>& answers) override {
+        std::string line = "shown ";
+        line.append(spoken).append(" →");
+        for (double a : answers)
+            line.append(" ").append(plainText(a));
+        lines.push_back(line);
+    }
+    void answered(const std::string& typed, bool right, double seconds) override {
+        std::string line = "answered ";
+        line.append(typed).append(right ? " right " : " wrong ").append(plainText(seconds));
+        lines.push_back(line.append("s"));
+    }
+    void timedOut() override { lines.emplace_back("timed out"); }
+    void answerRequested() override { lines.emplace_back("requested"); }
+    void retried() override { lines.emplace_back("retry"); }
+    void runEnded(RunEnd how, std::int32_t score, int asked) override {
+        std::string line = "ended ";
+        line.append(how == RunEnd::Completed  ? "completed"
+                    : how == RunEnd::Returned ? "returned"
+                                              : "closed");
+        line.append(" score ").append(plainText(score)).append(" asked ");
+        lines.push_back(line.append(plainText(asked)));
+    }
+    std::vector<std::string> lines;
+};
+
+struct Throwing : DrillRunObserver {
+    void questionShown(const std::string&, const std::vector<double>&) override {
+        throw std::runtime_error("the record is full");
+    }
+    void runEnded(RunEnd, std::int32_t, int) override { throw std::runtime_error("still full"); }
+};
+
+using DrillRunEventsTest = DrillFixture;
+
+TEST_F(DrillRunEventsTest, EachWayARunEndsIsTold) {
+    const char* addition = "started kjia range 100 count 2 limit 20 penalty 1";
+    const struct {
+        const char* name;
+        const char* button;
+        std::function<void(DrillRunEventsTest&)> run;
+        std::vector<std::string> expected;
+    } rows[] = {
+        {"completed",
+         "Command4",
+         [](DrillRunEventsTest& t) {
+             t.desktop.advance(2000);
+             t.answer("8");
+             t.desktop.advance(3000);
+             t.answer("5");
+             t.desktop.advance(3000); // the penalty question
+             t.answerRight();
+             t.desktop.advance(3000);
+         },
+         {addition, "shown 3 + 5 = → 8", "answered 8 right 2s", "shown 2 + 2 = → 4",
+          "answered 5 wrong 0s", "shown 1 + 1 = → 2", "answered 2 right 0s",
+          "ended completed score 100 asked 3"}},
+        {"returned after a time-out and an answer request",
+         "Command4",
+         [](DrillRunEventsTest& t) {
+             t.desktop.advance(20000);
+             t.desktop.click(*t.drill, "mnuFileKey");
+             t.desktop.click(*t.drill, "mnuFileExit");
+         },
+         {addition, "shown 3 + 5 = → 8", "timed out", "requested",
+          "ended returned score 0 asked 1"}},
+        {"closed by the desktop",
+         "Command4",
+         [](DrillRunEventsTest& t) { t.desktop.pressCloseBox(*t.drill); },
+         {addition, "shown 3 + 5 = → 8", "ended closed score 0 asked 1"}},
+        {"returned after a retry",
+         "Command8",
+         [](DrillRunEventsTest& t) {
+             t.answer("10");
+             t.desktop.advance(3000);
+             t.answerRight();
+             t.desktop.click(*t.drill, "mnuFileExit");
+         },
+         {"started kchengfang range 100 count 2 limit 20 penalty 1", "shown 3² = → 9",
+          "answered 10 wrong 0s", "retry", "answered 9 right 0s",
+          "ended returned score -50 asked 1"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        openDrill(r.button);
+        RunLog log;
+        drill->setRunObserver(&log);
+        customise({"100", "2", "20", "1"});
+        // Only the completed run draws all three questions; the others leave nothing over.
+        script(std::string(r.name) == "completed" ? std::vector<int>{3, 5, 2, 2, 1, 1}
+                                                  : std::vector<int>{3, 5},
+               100);
+        desktop.click(*drill, "Command1");
+        const std::string window = drill->name();
+        r.run(*this);
+        EXPECT_EQ(log.lines, r.expected);
+        EXPECT_EQ(desktop.find(window), nullptr);
+    }
+}
+
+TEST_F(DrillRunEventsTest, NothingIsToldWithoutARunAndAThrowingObserverStopsNothing) {
+    openDrill();
+    RunLog log;
+    drill->setRunObserver(&log);
+    desktop.click(*drill, "mnuFileExit");
+    EXPECT_TRUE(log.lines.empty());
+
+    openDrill();
+    Throwing throwing;
+    drill->setRunObserver(&throwing);
+    customise({"100", "1", "20", "0"});
+    desktop.click(*drill, "Command1");
+    answerRight();
+    desktop.advance(3000);
+    EXPECT_EQ(desktop.find("kjia"), nullptr);
+    EXPECT_EQ(cueCount("sound\\right.wav"), 1);
+    EXPECT_TRUE(main->visible());
+}
+
+} // namespace
+} // namespace shuhai
