@@ -33,7 +33,7 @@ void DrillFixture::customise(const std::vector<std::string>& answers) {
 }
 
 void DrillFixture::answer(const std::string& typed) {
-    desktop.type(*drill, "Text5", typed);
+    desktop.type(*drill, answerBox().name(), typed);
     desktop.pressEnter(*drill);
 }
 

@@ -73,15 +73,15 @@ TEST_F(DrillKindsTest, EachKindShowsAndSpeaksItsQuestion) {
         openDrill(c.button);
         desktop.click(*drill, "Option1");
         desktop.scriptedRandom().script(c.draws);
-        desktop.click(*drill, "Command1");
+        pressStart();
         EXPECT_EQ(text(c.label), c.shown);
-        EXPECT_EQ(drill->control("Text5").accessibleDescription(), c.spoken);
-        desktop.type(*drill, "Text5", c.first);
+        EXPECT_EQ(answerBox().accessibleDescription(), c.spoken);
+        desktop.type(*drill, answerBox().name(), c.first);
         if (c.second)
-            desktop.type(*drill, "Text6", c.second);
+            desktop.type(*drill, secondBox().name(), c.second);
         desktop.pressEnter(*drill);
-        EXPECT_EQ(text("Text7"), "正确！");
-        desktop.click(*drill, "mnuFileExit");
+        EXPECT_EQ(remarkBox().text(), "正确！");
+        returnToMain();
     }
 }
 
@@ -92,13 +92,13 @@ TEST_F(DrillKindsTest, VerdictsInTheHurryBandAreYellowOnlyWhereTheKindSaysSo) {
         SCOPED_TRACE(button);
         openDrill(button);
         customise({"20", "3", "5", "0"});
-        desktop.click(*drill, "Command1");
+        pressStart();
         desktop.advance(3000); // "快速作答！！！" in red
         answerWrong();
-        EXPECT_EQ(text("Text7"), "Hmmm……这不难嘛……");
-        EXPECT_EQ(colour("Text7"), verdictColour);
-        EXPECT_EQ(text("Text5").empty(), false);
-        desktop.click(*drill, "mnuFileExit");
+        EXPECT_EQ(remarkBox().text(), "Hmmm……这不难嘛……");
+        EXPECT_EQ(remarkBox().foreColour(), verdictColour);
+        EXPECT_EQ(answerBox().text().empty(), false);
+        returnToMain();
     }
 }
 
@@ -106,9 +106,9 @@ TEST_F(DrillKindsTest, LargeProductsAreExact) {
     openDrill("Command6");
     customise({"30000", "3", "20", "0"});
     script({29999, 29998}, 30000);
-    desktop.click(*drill, "Command1");
+    pressStart();
     answer("899910002");
-    EXPECT_EQ(text("Text7"), "正确！");
+    EXPECT_EQ(remarkBox().text(), "正确！");
 }
 
 TEST_F(DrillKindsTest, CountdownBandsOfEachKind) {
@@ -122,6 +122,17 @@ TEST_F(DrillKindsTest, CountdownBandsOfEachKind) {
         Rgb remarkColour;
         bool hurry;
     } cases[] = {
+        // The bands every drill has unless it says otherwise, in the addition drill.
+        {"Command4", 20, 1, "19", colours::white, "冷静作答。", colours::yellow, false},
+        {"Command4", 20, 10, "10", colours::green, "冷静，冷静，你能行！", colours::yellow, false},
+        {"Command4", 20, 16, "4", colours::green, "冷静，冷静，你能行！", colours::yellow, false},
+        {"Command4", 20, 17, "3", colours::red, "快速作答！！！", colours::red, true},
+        {"Command4", 20, 19, "1", colours::red, "快速作答！！！", colours::red, true},
+        {"Command4", 20, 20, "0", colours::white, "时间到！", colours::yellow, false},
+        {"Command4", 40, 1, "39", colours::white, "Take it easy.", colours::white, false},
+        {"Command4", 40, 9, "31", colours::white, "Take it easy.", colours::white, false},
+        {"Command4", 40, 10, "30", colours::white, "冷静作答。", colours::yellow, false},
+        // The kinds' own bands.
         {"Command9", 20, 17, "3", colours::green, "冷静，冷静，你能行！", colours::yellow, false},
         {"Command9", 20, 18, "2", colours::red, "快速作答！！！", colours::red, true},
         {"Command8", 20, 17, "3", colours::red, "快速作答！！！", colours::red, true},
@@ -143,17 +154,17 @@ TEST_F(DrillKindsTest, CountdownBandsOfEachKind) {
         SCOPED_TRACE(std::string(c.button) + " " + c.seconds);
         openDrill(c.button);
         customise({"10", "3", std::to_string(c.timeLimit), "0"});
-        desktop.click(*drill, "Command1");
+        pressStart();
         desktop.advance(1000LL * (c.afterTicks - 1));
         desktop.cues.clear();
         desktop.advance(1000);
-        EXPECT_EQ(text("Text1"), c.seconds);
-        EXPECT_EQ(colour("Text1"), c.secondsColour);
-        EXPECT_EQ(text("Text7"), c.remark);
-        EXPECT_EQ(colour("Text7"), c.remarkColour);
+        EXPECT_EQ(secondsBox().text(), c.seconds);
+        EXPECT_EQ(secondsBox().foreColour(), c.secondsColour);
+        EXPECT_EQ(remarkBox().text(), c.remark);
+        EXPECT_EQ(remarkBox().foreColour(), c.remarkColour);
         EXPECT_EQ(desktop.cues, c.hurry ? std::vector<std::string>{"sound\\hurry.wav"}
                                         : std::vector<std::string>{});
-        desktop.click(*drill, "mnuFileExit");
+        returnToMain();
     }
 }
 
@@ -181,13 +192,13 @@ TEST_F(DrillKindsTest, EachKindHasItsCaptionsAndPresets) {
         EXPECT_EQ(drill->caption(), c.caption);
         desktop.click(*drill, "Option2");
         EXPECT_EQ(drill->operandLimit(), c.limit2);
-        EXPECT_EQ(text("Text8"), c.count2);
-        EXPECT_EQ(text("Text2"), c.time2);
-        desktop.click(*drill, "mnuFilePause");
+        EXPECT_EQ(countBox().text(), c.count2);
+        EXPECT_EQ(limitBox().text(), c.time2);
+        pause();
         EXPECT_EQ(drill->caption(), c.paused);
-        desktop.click(*drill, "mnuFileContinue");
+        resume();
         EXPECT_EQ(drill->caption(), c.continued);
-        desktop.click(*drill, "mnuFileExit");
+        returnToMain();
     }
 }
 
@@ -211,7 +222,7 @@ TEST_F(DrillKindsTest, TheMultiplicationWindowIsALittleNarrowerWithTheSameLayout
             EXPECT_GE(std::min(at.x, at.x + at.w), 0) << control->name();
             EXPECT_LE(std::max(at.x, at.x + at.w), c.width) << control->name();
         }
-        desktop.click(*drill, "mnuFileExit");
+        returnToMain();
     }
 }
 

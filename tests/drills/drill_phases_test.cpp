@@ -25,7 +25,7 @@ struct DrillPhasesTest : DrillFixture {
         customise({"100", count, "20", "2"});
         if (phase == P::BeforeStart)
             return;
-        desktop.click(*drill, "Command1");
+        pressStart();
         if (phase == P::Asking)
             return;
         // A run of one question ends after a right answer; the others are judged wrong.
@@ -39,7 +39,7 @@ struct DrillPhasesTest : DrillFixture {
     void send(E event) {
         switch (event) {
         case E::Start:
-            desktop.click(*drill, "Command1");
+            pressStart();
             break;
         case E::Answer:
             answer(drill->question().displays.empty() ? "1" : drill->question().displays[0]);
@@ -48,7 +48,7 @@ struct DrillPhasesTest : DrillFixture {
             desktop.advance(20000);
             break;
         case E::RequestAnswer:
-            desktop.click(*drill, "mnuFileKey");
+            requestAnswer();
             break;
         case E::NextQuestion:
         case E::Retry:
@@ -56,7 +56,7 @@ struct DrillPhasesTest : DrillFixture {
             desktop.advance(3000);
             break;
         case E::Leave:
-            desktop.click(*drill, "mnuFileExit");
+            returnToMain();
             break;
         }
     }
@@ -114,14 +114,14 @@ TEST_F(DrillPhasesTest, EventsMoveThePhaseAndTheControlsFollow) {
         EXPECT_EQ(drill->phase(), r.to);
         EXPECT_EQ(nextPhase(r.from, r.event).value_or(r.from), r.to);
         const bool running = r.to != P::BeforeStart;
-        EXPECT_EQ(drill->control("Command2").enabled(), r.nextEnabled);
-        EXPECT_EQ(drill->control("Text5").enabled(), running);
-        EXPECT_EQ(drill->control("Text5").backColour(), r.answerBack);
+        EXPECT_EQ(nextButton().enabled(), r.nextEnabled);
+        EXPECT_EQ(answerBox().enabled(), running);
+        EXPECT_EQ(answerBox().backColour(), r.answerBack);
         // The settings menu turned the options off before the run.
         EXPECT_FALSE(drill->control("Option1").enabled());
         EXPECT_EQ(drill->control("Option1").tabStop(), !running);
-        EXPECT_EQ(drill->control("Text8").tabStop(), !running);
-        desktop.click(*drill, "mnuFileExit");
+        EXPECT_EQ(countBox().tabStop(), !running);
+        returnToMain();
     }
 }
 

@@ -83,8 +83,8 @@ TEST_F(DrillRunEventsTest, EachWayARunEndsIsTold) {
          "Command4",
          [](DrillRunEventsTest& t) {
              t.desktop.advance(20000);
-             t.desktop.click(*t.drill, "mnuFileKey");
-             t.desktop.click(*t.drill, "mnuFileExit");
+             t.requestAnswer();
+             t.returnToMain();
          },
          {addition, "shown 3 + 5 = → 8", "timed out", "requested",
           "ended returned score 0 asked 1"}},
@@ -98,7 +98,7 @@ TEST_F(DrillRunEventsTest, EachWayARunEndsIsTold) {
              t.answer("10");
              t.desktop.advance(3000);
              t.answerRight();
-             t.desktop.click(*t.drill, "mnuFileExit");
+             t.returnToMain();
          },
          {"started kchengfang range 100 count 2 limit 20 penalty 1", "shown 3² = → 9",
           "answered 10 wrong 0s", "retry", "answered 9 right 0s",
@@ -114,7 +114,7 @@ TEST_F(DrillRunEventsTest, EachWayARunEndsIsTold) {
         script(std::string(r.name) == "completed" ? std::vector<int>{3, 5, 2, 2, 1, 1}
                                                   : std::vector<int>{3, 5},
                100);
-        desktop.click(*drill, "Command1");
+        pressStart();
         const std::string window = drill->name();
         r.run(*this);
         EXPECT_EQ(log.lines, r.expected);
@@ -126,14 +126,14 @@ TEST_F(DrillRunEventsTest, NothingIsToldWithoutARunAndAThrowingObserverStopsNoth
     openDrill();
     RunLog log;
     drill->setRunObserver(&log);
-    desktop.click(*drill, "mnuFileExit");
+    returnToMain();
     EXPECT_TRUE(log.lines.empty());
 
     openDrill();
     Throwing throwing;
     drill->setRunObserver(&throwing);
     customise({"100", "1", "20", "0"});
-    desktop.click(*drill, "Command1");
+    pressStart();
     answerRight();
     desktop.advance(3000);
     EXPECT_EQ(desktop.find("kjia"), nullptr);

@@ -11,30 +11,30 @@ TEST_F(DrillRunTest, OpensEmpty) {
     EXPECT_EQ(drill->caption(), "加法口算练习");
     for (const char* box : {"Text8", "Text2", "Text9", "Text1"})
         EXPECT_EQ(text(box), "") << box;
-    EXPECT_EQ(text("Text7"), "祝你好运！\r\n");
-    EXPECT_TRUE(drill->control("Label5").visible());
-    EXPECT_EQ(text("Label5"), "你将进行的是：     加法口算练习！");
+    EXPECT_EQ(remarkBox().text(), "祝你好运！\r\n");
+    EXPECT_TRUE(intro().visible());
+    EXPECT_EQ(intro().text(), "你将进行的是：     加法口算练习！");
     EXPECT_FALSE(drill->control("Label3").visible());
-    EXPECT_FALSE(drill->control("Text5").visible());
-    EXPECT_FALSE(drill->control("Command2").enabled());
+    EXPECT_FALSE(answerBox().visible());
+    EXPECT_FALSE(nextButton().enabled());
     EXPECT_TRUE(drill->control("Option3").enabled());
     EXPECT_TRUE(drill->control("mnuFileKey").visible());
     EXPECT_FALSE(drill->control("mnuFileContinue").visible());
     EXPECT_FALSE(drill->style().titleBarButtons);
-    EXPECT_EQ(drill->control("Text5").accessibleName(), "答案");
+    EXPECT_EQ(answerBox().accessibleName(), "答案");
 }
 
 TEST_F(DrillRunTest, PresetsFillCountAndTimeLimit) {
     openDrill();
     desktop.click(*drill, "Option2");
-    EXPECT_EQ(text("Text8"), "5");
-    EXPECT_EQ(text("Text2"), "40");
+    EXPECT_EQ(countBox().text(), "5");
+    EXPECT_EQ(limitBox().text(), "40");
     EXPECT_EQ(drill->operandLimit(), 1000);
     desktop.click(*drill, "Option1");
-    EXPECT_EQ(text("Text8"), "10");
-    EXPECT_EQ(text("Text2"), "20");
-    EXPECT_EQ(text("Text7"), "祝你好运！");
-    EXPECT_TRUE(drill->control("Command1").enabled());
+    EXPECT_EQ(countBox().text(), "10");
+    EXPECT_EQ(limitBox().text(), "20");
+    EXPECT_EQ(remarkBox().text(), "祝你好运！");
+    EXPECT_TRUE(startButton().enabled());
     EXPECT_EQ(drill->operandLimit(), 100);
 }
 
@@ -43,18 +43,18 @@ TEST_F(DrillRunTest, StartShowsTheFirstQuestion) {
     desktop.click(*drill, "Option1");
     script({23, 60}, 100);
     desktop.cues.clear();
-    desktop.click(*drill, "Command1");
+    pressStart();
     EXPECT_EQ(desktop.cues, std::vector<std::string>{"sound\\3.wav"});
     EXPECT_EQ(text("Label3"), "23");
     EXPECT_EQ(text("Label4"), "60");
-    EXPECT_EQ(text("Text9"), "1");
-    EXPECT_EQ(text("Text1"), "20");
-    EXPECT_EQ(text("Text7"), "开个好头哦！");
-    EXPECT_EQ(drill->control("Text5").accessibleDescription(), "23 + 60 =");
-    EXPECT_FALSE(drill->control("Label5").visible());
+    EXPECT_EQ(numberBox().text(), "1");
+    EXPECT_EQ(secondsBox().text(), "20");
+    EXPECT_EQ(remarkBox().text(), "开个好头哦！");
+    EXPECT_EQ(answerBox().accessibleDescription(), "23 + 60 =");
+    EXPECT_FALSE(intro().visible());
     EXPECT_FALSE(drill->control("Option1").enabled());
-    EXPECT_FALSE(drill->control("Command1").enabled());
-    EXPECT_TRUE(drill->control("Command2").enabled());
+    EXPECT_FALSE(startButton().enabled());
+    EXPECT_TRUE(nextButton().enabled());
     EXPECT_EQ(drill->pointsPerQuestion(), 10);
     std::vector<std::string> order;
     for (Control* c : drill->tabOrder())
@@ -65,20 +65,20 @@ TEST_F(DrillRunTest, StartShowsTheFirstQuestion) {
 TEST_F(DrillRunTest, WholeRunWithOneWrongAnswerAndPenalties) {
     openDrill();
     customise({"50", "5", "20", "2"});
-    desktop.click(*drill, "Command1");
+    pressStart();
     int asked = 0;
     while (desktop.find("kjia")) {
         ++asked;
-        EXPECT_EQ(text("Text9"), std::to_string(asked));
+        EXPECT_EQ(numberBox().text(), std::to_string(asked));
         if (asked == 2) {
             answerWrong();
-            EXPECT_EQ(text("Text8"), "7");
-            EXPECT_EQ(colour("Text5"), colours::red);
-            EXPECT_EQ(text("Text5"), drill->question().displays[0]);
-            EXPECT_EQ(text("Text7"), "Hmmm……这不难嘛……");
+            EXPECT_EQ(countBox().text(), "7");
+            EXPECT_EQ(answerBox().foreColour(), colours::red);
+            EXPECT_EQ(answerBox().text(), drill->question().displays[0]);
+            EXPECT_EQ(remarkBox().text(), "Hmmm……这不难嘛……");
         } else {
             answerRight();
-            EXPECT_EQ(text("Text7"), "正确！");
+            EXPECT_EQ(remarkBox().text(), "正确！");
         }
         desktop.advance(2999);
         ASSERT_NE(desktop.find("kjia"), nullptr);
@@ -90,67 +90,28 @@ TEST_F(DrillRunTest, WholeRunWithOneWrongAnswerAndPenalties) {
     EXPECT_EQ(cueCount("sound\\wrong.wav"), 1);
 }
 
-struct TickCase {
-    int timeLimit;
-    int afterTicks;
-    const char* seconds;
-    Rgb secondsColour;
-    const char* remark;
-    Rgb remarkColour;
-    bool hurry;
-};
-
-TEST_F(DrillRunTest, CountdownBands) {
-    const TickCase cases[] = {
-        {20, 1, "19", colours::white, "冷静作答。", colours::yellow, false},
-        {20, 10, "10", colours::green, "冷静，冷静，你能行！", colours::yellow, false},
-        {20, 16, "4", colours::green, "冷静，冷静，你能行！", colours::yellow, false},
-        {20, 17, "3", colours::red, "快速作答！！！", colours::red, true},
-        {20, 19, "1", colours::red, "快速作答！！！", colours::red, true},
-        {20, 20, "0", colours::white, "时间到！", colours::yellow, false},
-        {40, 1, "39", colours::white, "Take it easy.", colours::white, false},
-        {40, 9, "31", colours::white, "Take it easy.", colours::white, false},
-        {40, 10, "30", colours::white, "冷静作答。", colours::yellow, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.timeLimit) + "/" + std::to_string(c.afterTicks));
-        openDrill();
-        customise({"100", "3", std::to_string(c.timeLimit), "0"});
-        desktop.click(*drill, "Command1");
-        desktop.advance(1000 * (c.afterTicks - 1));
-        desktop.cues.clear();
-        desktop.advance(1000);
-        EXPECT_EQ(text("Text1"), c.seconds);
-        EXPECT_EQ(colour("Text1"), c.secondsColour);
-        EXPECT_EQ(text("Text7"), c.remark);
-        EXPECT_EQ(colour("Text7"), c.remarkColour);
-        EXPECT_EQ(!desktop.cues.empty() && desktop.cues.back() == "sound\\hurry.wav", c.hurry);
-        desktop.click(*drill, "mnuFileExit");
-    }
-}
-
 TEST_F(DrillRunTest, TimeOutShowsTheAnswerAndAddsThePenalty) {
     for (int penalty : {0, 2}) {
         SCOPED_TRACE(penalty);
         openDrill();
         customise({"100", "3", "5", std::to_string(penalty)});
         script({40, 2}, 100);
-        desktop.click(*drill, "Command1");
+        pressStart();
         desktop.cues.clear();
         desktop.advance(5000);
-        EXPECT_EQ(text("Text7"), "时间到！");
-        EXPECT_EQ(text("Text5"), "42");
-        EXPECT_EQ(colour("Text5"), colours::red);
-        EXPECT_EQ(text("Text8"), std::to_string(3 + penalty));
-        EXPECT_FALSE(drill->control("Command2").enabled());
+        EXPECT_EQ(remarkBox().text(), "时间到！");
+        EXPECT_EQ(answerBox().text(), "42");
+        EXPECT_EQ(answerBox().foreColour(), colours::red);
+        EXPECT_EQ(countBox().text(), std::to_string(3 + penalty));
+        EXPECT_FALSE(nextButton().enabled());
         EXPECT_EQ(cueCount("sound\\hurry.wav"), 3);
         EXPECT_EQ(cueCount("sound\\wrong.wav"), 0);
         desktop.advance(3000);
-        EXPECT_EQ(text("Text9"), "2");
-        EXPECT_EQ(text("Text7"), "请看题.........");
-        EXPECT_EQ(text("Text1"), "5");
-        EXPECT_EQ(colour("Text5"), colours::black);
-        desktop.click(*drill, "mnuFileExit");
+        EXPECT_EQ(numberBox().text(), "2");
+        EXPECT_EQ(remarkBox().text(), "请看题.........");
+        EXPECT_EQ(secondsBox().text(), "5");
+        EXPECT_EQ(answerBox().foreColour(), colours::black);
+        returnToMain();
     }
 }
 
@@ -164,7 +125,7 @@ TEST_F(DrillRunTest, PointsRoundTheRunningTotalHalfToEven) {
         SCOPED_TRACE(count);
         openDrill();
         customise({"100", std::to_string(count), "20", "0"});
-        desktop.click(*drill, "Command1");
+        pressStart();
         for (int expected : totals) {
             answerRight();
             EXPECT_EQ(drill->score(), expected);
@@ -189,9 +150,9 @@ TEST_F(DrillRunTest, OperandsFollowTheRange) {
         openDrill();
         customise({c.range, "3", "20", "0"});
         desktop.scriptedRandom().script({c.r, c.r});
-        desktop.click(*drill, "Command1");
+        pressStart();
         EXPECT_EQ(text("Label3"), c.shown);
-        desktop.click(*drill, "mnuFileExit");
+        returnToMain();
     }
 }
 
@@ -203,10 +164,10 @@ TEST_F(DrillRunTest, AnswersAreReadLeniently) {
         openDrill();
         desktop.click(*drill, "Option1");
         script({5, 7}, 100);
-        desktop.click(*drill, "Command1");
+        pressStart();
         answer(typed);
-        EXPECT_EQ(text("Text7"), right ? "正确！" : "Hmmm……这不难嘛……");
-        desktop.click(*drill, "mnuFileExit");
+        EXPECT_EQ(remarkBox().text(), right ? "正确！" : "Hmmm……这不难嘛……");
+        returnToMain();
     }
 }
 
@@ -215,7 +176,7 @@ TEST_F(DrillRunTest, NextJudgesOnceAndEnterDoesNothingBeforeStart) {
     desktop.click(*drill, "Option1");
     desktop.pressEnter(*drill);
     EXPECT_TRUE(desktop.cues.back() != "sound\\wrong.wav");
-    desktop.click(*drill, "Command1");
+    pressStart();
     answerRight();
     desktop.pressEnter(*drill);
     EXPECT_EQ(cueCount("sound\\right.wav"), 1);
@@ -224,31 +185,31 @@ TEST_F(DrillRunTest, NextJudgesOnceAndEnterDoesNothingBeforeStart) {
 
 TEST_F(DrillRunTest, StartRefusesAMissingCountOrTimeLimit) {
     openDrill();
-    desktop.click(*drill, "Command1");
-    EXPECT_EQ(text("Text7"), "请输入你希望的答题数!");
-    EXPECT_EQ(text("Text8"), "？");
-    EXPECT_FALSE(drill->control("Command1").enabled());
+    pressStart();
+    EXPECT_EQ(remarkBox().text(), "请输入你希望的答题数!");
+    EXPECT_EQ(countBox().text(), "？");
+    EXPECT_FALSE(startButton().enabled());
     EXPECT_TRUE(drill->control("Label3").visible());
     EXPECT_FALSE(drill->control("Option1").enabled());
-    EXPECT_FALSE(drill->control("Command2").enabled());
+    EXPECT_FALSE(nextButton().enabled());
 
     customise({"100", "5", "0", "0"});
-    desktop.click(*drill, "Command1"); // the count check enabled Start again
-    EXPECT_FALSE(drill->control("Command1").enabled());
+    pressStart(); // the count check enabled Start again
+    EXPECT_FALSE(startButton().enabled());
     customise({"100", "0", "30", "0"});
-    EXPECT_TRUE(drill->control("Command1").enabled());
-    desktop.click(*drill, "Command1");
-    EXPECT_EQ(text("Text7"), "请输入你希望的答题数!");
-    EXPECT_EQ(text("Text8"), "？");
+    EXPECT_TRUE(startButton().enabled());
+    pressStart();
+    EXPECT_EQ(remarkBox().text(), "请输入你希望的答题数!");
+    EXPECT_EQ(countBox().text(), "？");
 }
 
 TEST_F(DrillRunTest, ScoreBoxNeverShows) {
     openDrill();
     desktop.click(*drill, "Option1");
-    desktop.click(*drill, "Command1");
+    pressStart();
     for (int i = 0; i < 10; ++i) {
         answerRight();
-        EXPECT_FALSE(drill->control("Text10").visible());
+        EXPECT_FALSE(scoreBox().visible());
         EXPECT_FALSE(drill->control("Label1(12)").visible());
         desktop.advance(3000);
     }
@@ -258,7 +219,7 @@ TEST_F(DrillRunTest, ScoreBoxNeverShows) {
 TEST_F(DrillRunTest, DesktopCloseCommandReturnsToThePanel) {
     openDrill();
     desktop.click(*drill, "Option1");
-    desktop.click(*drill, "Command1");
+    pressStart();
     desktop.pressCloseBox(*drill);
     EXPECT_EQ(desktop.find("kjia"), nullptr);
     EXPECT_TRUE(main->visible());

@@ -26,9 +26,9 @@ TEST_F(DrillSettingsTest, CustomSettingsEndOnTheTimeLimitCheck) {
         SCOPED_TRACE(c.remark);
         openDrill();
         customise(c.answers);
-        EXPECT_EQ(text("Text7"), c.remark);
-        EXPECT_EQ(drill->control("Command1").enabled(), c.startEnabled);
-        desktop.click(*drill, "mnuFileExit");
+        EXPECT_EQ(remarkBox().text(), c.remark);
+        EXPECT_EQ(startButton().enabled(), c.startEnabled);
+        returnToMain();
     }
 }
 
@@ -41,8 +41,8 @@ TEST_F(DrillSettingsTest, TheMenuAsksFourBoxesThenDisablesTheOptions) {
     EXPECT_EQ(desktop.inputs[0].defaultText, "50");
     EXPECT_EQ(desktop.inputs[3].title, "自定惩罚");
     EXPECT_EQ(drill->operandLimit(), 30);
-    EXPECT_EQ(text("Text8"), "2.5");
-    EXPECT_EQ(text("Text2"), "12");
+    EXPECT_EQ(countBox().text(), "2.5");
+    EXPECT_EQ(limitBox().text(), "12");
     EXPECT_EQ(drill->penaltyQuestions(), 3);
     for (const char* option : {"Option1", "Option2", "Option3"})
         EXPECT_FALSE(drill->control(option).enabled());
@@ -67,7 +67,7 @@ TEST_F(DrillSettingsTest, OutOfRangeValuesAreRefusedAndTheOldValueKept) {
     desktop.click(*drill, "Option1");
     customise({"40000", "10", "40000", "-40000"});
     EXPECT_EQ(drill->operandLimit(), 100);
-    EXPECT_EQ(text("Text2"), "20");
+    EXPECT_EQ(limitBox().text(), "20");
     EXPECT_EQ(drill->penaltyQuestions(), 0);
     EXPECT_EQ(desktop.messages.size(), 4u); // three refusals and the closing message
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Exclamation);
@@ -76,12 +76,12 @@ TEST_F(DrillSettingsTest, OutOfRangeValuesAreRefusedAndTheOldValueKept) {
 TEST_F(DrillSettingsTest, TheMenuDuringARunShortensIt) {
     openDrill();
     customise({"100", "8", "20", "0"});
-    desktop.click(*drill, "Command1");
+    pressStart();
     for (int i = 0; i < 4; ++i) {
         answerRight();
         desktop.advance(3000);
     }
-    ASSERT_EQ(text("Text9"), "5");
+    ASSERT_EQ(numberBox().text(), "5");
     customise({"100", "3", "20", "0"});
     answerRight();
     desktop.advance(3000);
@@ -91,58 +91,58 @@ TEST_F(DrillSettingsTest, TheMenuDuringARunShortensIt) {
 TEST_F(DrillSettingsTest, PauseAndContinueCountOnFromTheBox) {
     openDrill();
     desktop.click(*drill, "Option1");
-    desktop.click(*drill, "Command1");
+    pressStart();
     desktop.advance(8000);
-    ASSERT_EQ(text("Text1"), "12");
-    desktop.click(*drill, "mnuFilePause");
+    ASSERT_EQ(secondsBox().text(), "12");
+    pause();
     EXPECT_EQ(drill->caption(), "加法口算练习（暂停）");
     EXPECT_EQ(drill->windowState(), WindowState::Minimised);
     EXPECT_TRUE(drill->control("mnuFileContinue").visible());
     EXPECT_FALSE(drill->control("mnuFilePause").visible());
     desktop.advance(60000);
-    EXPECT_EQ(text("Text1"), "12");
-    desktop.click(*drill, "mnuFileContinue");
+    EXPECT_EQ(secondsBox().text(), "12");
+    resume();
     EXPECT_EQ(drill->caption(), "加法口算练习");
     EXPECT_EQ(cueCount("sound\\leave.wav"), 1);
     EXPECT_EQ(desktop.cues.back(), "sound\\Tada.wav");
     desktop.advance(1000);
-    EXPECT_EQ(text("Text1"), "11");
+    EXPECT_EQ(secondsBox().text(), "11");
 }
 
 TEST_F(DrillSettingsTest, AQuestionStepWhilePausedLeavesTheCountdownOff) {
     openDrill();
     desktop.click(*drill, "Option1");
-    desktop.click(*drill, "Command1");
+    pressStart();
     answerRight();
-    desktop.click(*drill, "mnuFilePause");
+    pause();
     desktop.advance(3000);
-    EXPECT_EQ(text("Text9"), "2"); // the next question is shown
+    EXPECT_EQ(numberBox().text(), "2"); // the next question is shown
     desktop.advance(60000);
-    EXPECT_EQ(text("Text1"), "20"); // but not counted down
-    EXPECT_EQ(text("Text8"), "10");
-    desktop.click(*drill, "mnuFileContinue");
+    EXPECT_EQ(secondsBox().text(), "20"); // but not counted down
+    EXPECT_EQ(countBox().text(), "10");
+    resume();
     desktop.advance(1000);
-    EXPECT_EQ(text("Text1"), "19");
+    EXPECT_EQ(secondsBox().text(), "19");
 }
 
 TEST_F(DrillSettingsTest, AnswerRequestCostsTwoQuestions) {
     openDrill();
     customise({"100", "5", "20", "0"});
-    desktop.click(*drill, "Command1");
+    pressStart();
     answerRight();
     desktop.advance(3000);
     answerRight();
     desktop.advance(3000);
-    ASSERT_EQ(text("Text9"), "3");
+    ASSERT_EQ(numberBox().text(), "3");
     const int score = drill->score();
-    desktop.click(*drill, "mnuFileKey");
-    EXPECT_EQ(text("Text5"), drill->question().displays[0]);
-    EXPECT_EQ(colour("Text5"), colours::red);
-    EXPECT_EQ(text("Text8"), "6");
-    EXPECT_EQ(text("Text7"), "看答案喔...这题不算！");
+    requestAnswer();
+    EXPECT_EQ(answerBox().text(), drill->question().displays[0]);
+    EXPECT_EQ(answerBox().foreColour(), colours::red);
+    EXPECT_EQ(countBox().text(), "6");
+    EXPECT_EQ(remarkBox().text(), "看答案喔...这题不算！");
     EXPECT_EQ(drill->score(), score);
     desktop.advance(3000);
-    EXPECT_EQ(text("Text9"), "3");
+    EXPECT_EQ(numberBox().text(), "3");
     int asked = 3;
     while (desktop.find("kjia")) {
         answerRight();
@@ -155,21 +155,21 @@ TEST_F(DrillSettingsTest, AnswerRequestCostsTwoQuestions) {
 TEST_F(DrillSettingsTest, AnswerRequestAfterAWrongAnswerAddsOneMore) {
     openDrill();
     customise({"100", "5", "20", "2"});
-    desktop.click(*drill, "Command1");
+    pressStart();
     answerWrong();
-    EXPECT_EQ(text("Text8"), "7");
-    desktop.click(*drill, "mnuFileKey");
-    EXPECT_EQ(text("Text8"), "8");
+    EXPECT_EQ(countBox().text(), "7");
+    requestAnswer();
+    EXPECT_EQ(countBox().text(), "8");
 }
 
 TEST_F(DrillSettingsTest, NothingHappensWithoutAQuestion) {
     openDrill();
-    desktop.click(*drill, "mnuFileKey");
-    desktop.click(*drill, "mnuFilePause");
-    desktop.click(*drill, "mnuFileContinue");
+    requestAnswer();
+    pause();
+    resume();
     desktop.advance(10000);
-    EXPECT_EQ(text("Text8"), "");
-    EXPECT_EQ(text("Text5"), "");
+    EXPECT_EQ(countBox().text(), "");
+    EXPECT_EQ(answerBox().text(), "");
     EXPECT_NE(desktop.find("kjia"), nullptr);
 }
 

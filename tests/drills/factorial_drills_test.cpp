@@ -28,13 +28,13 @@ void checkExact(DrillFixture& f, const char* button, const ExactCase& c) {
     f.customise({std::to_string(kRange), "5", "30", "0"});
     f.desktop.scriptedRandom().script(c.draws);
     f.desktop.scriptedRandom().script(c.draws);
-    f.desktop.click(*f.drill, "Command1");
+    f.pressStart();
     f.answer(c.digits);
-    EXPECT_EQ(f.text("Text7"), "正确！");
+    EXPECT_EQ(f.remarkBox().text(), "正确！");
     f.desktop.advance(3000);
-    f.desktop.click(*f.drill, "mnuFileKey");
-    EXPECT_EQ(f.text("Text5"), c.display);
-    f.desktop.click(*f.drill, "mnuFileExit");
+    f.requestAnswer();
+    EXPECT_EQ(f.answerBox().text(), c.display);
+    f.returnToMain();
 }
 
 float n(int value) {
@@ -88,7 +88,7 @@ TEST_F(FactorialDrillsTest, IndicesAreDrawnAgainUntilTheSubscriptIsTheLarger) {
     desktop.click(*drill, "Option1");
     const auto i = [](int v) { return drawingFromZero(v, 10); };
     desktop.scriptedRandom().script({kA, i(3), i(5), i(10), i(3)});
-    desktop.click(*drill, "Command1");
+    pressStart();
     EXPECT_EQ(text("Label2(2)"), "A");
     EXPECT_EQ(text("Label3"), "3");
     EXPECT_EQ(text("Label4"), "10");
@@ -112,14 +112,14 @@ TEST_F(FactorialDrillsTest, RangesTheNumbersCannotServeAreRefused) {
         desktop.messages.clear();
         customise({c.range, "5", "30", "0"});
         EXPECT_EQ(drill->operandLimit(), c.kept);
-        EXPECT_EQ(text("Text8"), "5");
+        EXPECT_EQ(countBox().text(), "5");
         const bool refused = c.kept != 170 && c.kept != -171;
         ASSERT_EQ(desktop.messages.size(), refused ? 2u : 1u);
         if (refused) {
             EXPECT_NE(desktop.messages[0].text.find("170"), std::string::npos);
             EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Exclamation);
         }
-        desktop.click(*drill, "mnuFileExit");
+        returnToMain();
     }
 }
 
@@ -131,23 +131,23 @@ TEST_F(FactorialDrillsTest, ARefusedStartAfterAWrongAnswer) {
         SCOPED_TRACE(button);
         openDrill(button);
         customise({"10", "3", "30", "0"});
-        desktop.click(*drill, "Command1");
+        pressStart();
         answerWrong();
-        const std::string shown = text("Text5");
+        const std::string shown = answerBox().text();
         customise({"10", "0", "25", "0"}); // the time-limit check enables Start again
-        desktop.click(*drill, "Command1");
-        EXPECT_EQ(text("Text7"), "请输入你希望的答题数!");
-        EXPECT_EQ(text("Text5"), emptied ? "" : shown);
-        desktop.click(*drill, "mnuFileExit");
+        pressStart();
+        EXPECT_EQ(remarkBox().text(), "请输入你希望的答题数!");
+        EXPECT_EQ(answerBox().text(), emptied ? "" : shown);
+        returnToMain();
     }
 }
 
 TEST_F(FactorialDrillsTest, ThePermutationIntroKeepsItsBlanks) {
     openDrill(kPermutation);
-    const Control& intro = drill->control("Label5");
-    EXPECT_EQ(intro.text(), "感谢使用！" + std::string(23, ' ') +
+    const Control& shown = intro();
+    EXPECT_EQ(shown.text(), "感谢使用！" + std::string(23, ' ') +
                                 "提示：排列组合问题随机出题，注意看清要求，准备好后单击[Start].");
-    EXPECT_TRUE(intro.multiLine());
+    EXPECT_TRUE(shown.multiLine());
 }
 
 } // namespace

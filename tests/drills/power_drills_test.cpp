@@ -49,78 +49,78 @@ TEST_F(PowerDrillsTest, AFailedQuestionComesBackUntilItIsRight) {
         openDrill(c.button);
         customise({"20", std::to_string(c.count), "30", std::to_string(c.penalty)});
         script({15, 1}, 20);
-        desktop.click(*drill, "Command1");
+        pressStart();
         const std::string shown = text("Label3");
         for (int i = 0; i < c.failures; ++i) {
             if (c.failure == Failure::Wrong)
                 answerWrong();
             else
                 desktop.advance(30000);
-            EXPECT_EQ(text("Text5"), drill->question().displays[0]);
-            EXPECT_EQ(colour("Text5"), colours::red);
+            EXPECT_EQ(answerBox().text(), drill->question().displays[0]);
+            EXPECT_EQ(answerBox().foreColour(), colours::red);
             desktop.advance(3000);
-            EXPECT_EQ(text("Text7"), "再做一次.........");
+            EXPECT_EQ(remarkBox().text(), "再做一次.........");
             EXPECT_EQ(text("Label3"), shown);
             for (const char* label : c.redLabels)
                 EXPECT_EQ(colour(label), colours::red) << label;
-            EXPECT_EQ(text("Text5"), "");
-            EXPECT_EQ(drill->control("Text5").backColour(), c.retryBack);
-            EXPECT_EQ(text("Text1"), "30");
-            EXPECT_EQ(text("Text9"), "1");
+            EXPECT_EQ(answerBox().text(), "");
+            EXPECT_EQ(answerBox().backColour(), c.retryBack);
+            EXPECT_EQ(secondsBox().text(), "30");
+            EXPECT_EQ(numberBox().text(), "1");
         }
-        EXPECT_EQ(text("Text8"), c.countAfter);
+        EXPECT_EQ(countBox().text(), c.countAfter);
         EXPECT_EQ(drill->score(), c.scoreAfterRetries);
-        EXPECT_EQ(text("Text10"), std::to_string(c.scoreAfterRetries));
+        EXPECT_EQ(scoreBox().text(), std::to_string(c.scoreAfterRetries));
         answerRight();
         EXPECT_EQ(drill->score(), c.scoreAfterRight);
         desktop.advance(3000);
-        EXPECT_EQ(text("Text9"), "2");
+        EXPECT_EQ(numberBox().text(), "2");
         for (const char* label : c.redLabels)
             EXPECT_EQ(colour(label), colours::blue) << label;
-        EXPECT_EQ(drill->control("Text5").backColour(), colours::white);
-        EXPECT_EQ(colour("Text5"), colours::black);
-        desktop.click(*drill, "mnuFileExit");
+        EXPECT_EQ(answerBox().backColour(), colours::white);
+        EXPECT_EQ(answerBox().foreColour(), colours::black);
+        returnToMain();
     }
 }
 
 TEST_F(PowerDrillsTest, AnAnswerRequestBringsTheSameQuestionBackUnderItsNumber) {
     openDrill(kPower);
     customise({"20", "5", "30", "0"});
-    desktop.click(*drill, "Command1");
+    pressStart();
     for (int i = 0; i < 2; ++i) {
         answerRight();
         desktop.advance(3000);
     }
     const std::string shown = text("Label3");
-    desktop.click(*drill, "mnuFileKey");
-    EXPECT_EQ(colour("Text5"), colours::red);
-    EXPECT_EQ(text("Text5"), drill->question().displays[0]);
-    EXPECT_EQ(text("Text8"), "6");
+    requestAnswer();
+    EXPECT_EQ(answerBox().foreColour(), colours::red);
+    EXPECT_EQ(answerBox().text(), drill->question().displays[0]);
+    EXPECT_EQ(countBox().text(), "6");
     EXPECT_EQ(drill->questionNo(), 2);
-    EXPECT_EQ(text("Text9"), "3");
+    EXPECT_EQ(numberBox().text(), "3");
     desktop.advance(3000);
-    EXPECT_EQ(text("Text7"), "再做一次.........");
+    EXPECT_EQ(remarkBox().text(), "再做一次.........");
     EXPECT_EQ(text("Label3"), shown);
     answerRight();
     desktop.advance(3000);
-    EXPECT_EQ(text("Text9"), "3");
-    EXPECT_EQ(text("Text7"), "请看题.........");
+    EXPECT_EQ(numberBox().text(), "3");
+    EXPECT_EQ(remarkBox().text(), "请看题.........");
 }
 
 TEST_F(PowerDrillsTest, ARetryWhilePausedWaitsForContinue) {
     openDrill(kRoot);
     desktop.click(*drill, "Option1");
-    desktop.click(*drill, "Command1");
+    pressStart();
     answerWrong();
-    desktop.click(*drill, "mnuFilePause");
+    pause();
     desktop.advance(3000);
-    EXPECT_EQ(text("Text7"), "再做一次.........");
+    EXPECT_EQ(remarkBox().text(), "再做一次.........");
     desktop.advance(60000);
-    EXPECT_EQ(text("Text1"), "30");
-    EXPECT_EQ(text("Text8"), "10");
-    desktop.click(*drill, "mnuFileContinue");
+    EXPECT_EQ(secondsBox().text(), "30");
+    EXPECT_EQ(countBox().text(), "10");
+    resume();
     desktop.advance(1000);
-    EXPECT_EQ(text("Text1"), "29");
+    EXPECT_EQ(secondsBox().text(), "29");
 }
 
 // Start undoes the look of a retry in the square-root window before it checks the count; the
@@ -135,15 +135,15 @@ TEST_F(PowerDrillsTest, ARefusedStartAfterARetry) {
         SCOPED_TRACE(c.button);
         openDrill(c.button);
         customise({"20", "3", "30", "0"});
-        desktop.click(*drill, "Command1");
+        pressStart();
         answerWrong();
         desktop.advance(3000);
         customise({"20", "0", "25", "0"}); // the time-limit check enables Start again
-        desktop.click(*drill, "Command1");
-        EXPECT_EQ(text("Text7"), "请输入你希望的答题数!");
-        EXPECT_EQ(drill->control("Text5").backColour(), c.answerBack);
+        pressStart();
+        EXPECT_EQ(remarkBox().text(), "请输入你希望的答题数!");
+        EXPECT_EQ(answerBox().backColour(), c.answerBack);
         EXPECT_EQ(colour("Label3"), c.label3);
-        desktop.click(*drill, "mnuFileExit");
+        returnToMain();
     }
 }
 
@@ -151,10 +151,10 @@ TEST_F(PowerDrillsTest, LargeRangesShowTheRadicandInFull) {
     openDrill(kRoot);
     customise({"32767", "3", "30", "0"});
     script({32767, 1}, 32767);
-    desktop.click(*drill, "Command1");
+    pressStart();
     EXPECT_EQ(text("Label3"), "1073676289");
     answer("32767");
-    EXPECT_EQ(text("Text7"), "正确！");
+    EXPECT_EQ(remarkBox().text(), "正确！");
 }
 
 } // namespace

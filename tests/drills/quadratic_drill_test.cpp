@@ -23,8 +23,8 @@ struct QuadraticDrillTest : DrillFixture {
     }
 
     void answerRoots(const std::string& first, const std::string& second) {
-        desktop.type(*drill, "Text5", first);
-        desktop.type(*drill, "Text6", second);
+        desktop.type(*drill, answerBox().name(), first);
+        desktop.type(*drill, secondBox().name(), second);
         desktop.pressEnter(*drill);
     }
 
@@ -47,10 +47,10 @@ TEST_F(QuadraticDrillTest, OpensWithTwoRootBoxesAndItsOwnCustomOption) {
     EXPECT_TRUE(drill->control("Option3").visible());
     EXPECT_TRUE(drill->control("Label1(10)").visible());
     EXPECT_EQ(drill->find("Label1(13)"), nullptr);
-    EXPECT_EQ(drill->control("Text5").accessibleName(), "第一个根");
-    EXPECT_EQ(drill->control("Text6").accessibleName(), "第二个根");
+    EXPECT_EQ(answerBox().accessibleName(), "第一个根");
+    EXPECT_EQ(secondBox().accessibleName(), "第二个根");
     desktop.click(*drill, "Option1");
-    desktop.click(*drill, "Command1");
+    pressStart();
     std::vector<std::string> order;
     for (Control* c : drill->tabOrder())
         order.push_back(c->name());
@@ -74,17 +74,17 @@ TEST_F(QuadraticDrillTest, EquationsAreBuiltFromTheRootsAndJudgedInEitherOrder) 
         desktop.click(*drill, "Option1");
         scriptRoots(c.root1, c.root2);
         scriptRoots(c.root1, c.root2);
-        desktop.click(*drill, "Command1");
+        pressStart();
         EXPECT_EQ(equation(), c.equation);
-        EXPECT_EQ(drill->control("Text5").accessibleDescription(), c.spoken);
+        EXPECT_EQ(answerBox().accessibleDescription(), c.spoken);
         answerRoots(plainText(c.root1), plainText(c.root2));
-        EXPECT_EQ(text("Text7"), "正确！");
+        EXPECT_EQ(remarkBox().text(), "正确！");
         desktop.advance(3000);
         ASSERT_EQ(equation(), c.equation);
         answerRoots(plainText(c.root2), plainText(c.root1));
-        EXPECT_EQ(text("Text7"), "正确！");
+        EXPECT_EQ(remarkBox().text(), "正确！");
         EXPECT_EQ(drill->score(), 20);
-        desktop.click(*drill, "mnuFileExit");
+        returnToMain();
     }
 }
 
@@ -99,48 +99,48 @@ TEST_F(QuadraticDrillTest, FailuresShowBothRootsInTheirDrawnOrder) {
         open();
         customise({"10", "10", "30", "2"});
         scriptRoots(3, -5);
-        desktop.click(*drill, "Command1");
+        pressStart();
         if (c.how == How::WrongPair)
             answerRoots("-5", "4");
         else if (c.how == How::TimeOut)
             desktop.advance(30000);
         else
-            desktop.click(*drill, "mnuFileKey");
+            requestAnswer();
         if (c.how != How::Request) { // the focus goes back to the first root
-            EXPECT_EQ(desktop.focused(*drill), &drill->control("Text5"));
+            EXPECT_EQ(desktop.focused(*drill), &answerBox());
         }
-        EXPECT_EQ(text("Text5"), "3");
-        EXPECT_EQ(text("Text6"), "-5");
-        EXPECT_EQ(colour("Text5"), colours::red);
-        EXPECT_EQ(colour("Text6"), colours::red);
-        EXPECT_EQ(text("Text8"), c.count);
+        EXPECT_EQ(answerBox().text(), "3");
+        EXPECT_EQ(secondBox().text(), "-5");
+        EXPECT_EQ(answerBox().foreColour(), colours::red);
+        EXPECT_EQ(secondBox().foreColour(), colours::red);
+        EXPECT_EQ(countBox().text(), c.count);
         desktop.advance(3000);
-        EXPECT_EQ(text("Text5"), "");
-        EXPECT_EQ(text("Text6"), "");
-        EXPECT_EQ(colour("Text6"), colours::black);
-        EXPECT_TRUE(drill->control("Text6").enabled());
-        desktop.click(*drill, "mnuFileExit");
+        EXPECT_EQ(answerBox().text(), "");
+        EXPECT_EQ(secondBox().text(), "");
+        EXPECT_EQ(secondBox().foreColour(), colours::black);
+        EXPECT_TRUE(secondBox().enabled());
+        returnToMain();
     }
 }
 
 TEST_F(QuadraticDrillTest, NextWithTheSecondBoxEmptyAsksForIt) {
     open();
     desktop.click(*drill, "Option1");
-    desktop.click(*drill, "Command1");
+    pressStart();
     desktop.cues.clear();
     for (int press = 1; press <= 2; ++press) {
         SCOPED_TRACE(press);
         answer("3");
-        EXPECT_EQ(text("Text7"), "请输入另一根……");
-        EXPECT_EQ(colour("Text7"), colours::white);
-        EXPECT_TRUE(drill->control("Command2").enabled());
-        EXPECT_TRUE(drill->control("Text6").tabStop());
-        EXPECT_EQ(desktop.focused(*drill), &drill->control("Text6"));
+        EXPECT_EQ(remarkBox().text(), "请输入另一根……");
+        EXPECT_EQ(remarkBox().foreColour(), colours::white);
+        EXPECT_TRUE(nextButton().enabled());
+        EXPECT_TRUE(secondBox().tabStop());
+        EXPECT_EQ(desktop.focused(*drill), &secondBox());
         desktop.advance(1000);
-        EXPECT_EQ(text("Text1"), std::to_string(30 - press));
+        EXPECT_EQ(secondsBox().text(), std::to_string(30 - press));
     }
     EXPECT_TRUE(desktop.cues.empty());
-    EXPECT_EQ(text("Text8"), "10");
+    EXPECT_EQ(countBox().text(), "10");
 }
 
 TEST_F(QuadraticDrillTest, PresetTwoKeepsRootsAwayFromZero) {
@@ -154,7 +154,7 @@ TEST_F(QuadraticDrillTest, PresetTwoKeepsRootsAwayFromZero) {
         desktop.click(*drill, "Option2");
         customise({c.range, "300", "60", "0"}); // keeps RootOffset 10
         ASSERT_EQ(drill->rootOffset(), 10);
-        desktop.click(*drill, "Command1");
+        pressStart();
         std::vector<double> roots;
         for (int i = 0; i < 300; ++i) {
             roots.insert(roots.end(), drill->question().answers.begin(),
@@ -177,9 +177,9 @@ TEST_F(QuadraticDrillTest, AFractionalPenaltyEndsTheRunAfterTheWholeQuestions) {
     open();
     customise({"10", "10", "30", "1.5"});
     EXPECT_EQ(drill->penaltyQuestions(), 1.5);
-    desktop.click(*drill, "Command1");
+    pressStart();
     answerRoots("100", "100");
-    EXPECT_EQ(text("Text8"), "11.5");
+    EXPECT_EQ(countBox().text(), "11.5");
     desktop.advance(3000);
     int asked = 1;
     while (desktop.find("kjiefangcheng")) {
@@ -199,8 +199,8 @@ TEST_F(QuadraticDrillTest, TimeLimitRemarks) {
         SCOPED_TRACE(seconds);
         open();
         customise({"10", "10", seconds, "0"});
-        EXPECT_EQ(text("Text7"), remark);
-        desktop.click(*drill, "mnuFileExit");
+        EXPECT_EQ(remarkBox().text(), remark);
+        returnToMain();
     }
 }
 
