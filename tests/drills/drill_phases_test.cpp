@@ -4,8 +4,12 @@
 
 #include "tests/drills/drill_fixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace shuhai {
@@ -69,6 +73,32 @@ TEST(DrillPhaseTable, EachPhaseHasAtMostOneRowPerEvent) {
             << phaseName(t.from) << " × " << eventName(t.event);
         EXPECT_NE(t.from, P::Finished) << "nothing leaves Finished";
     }
+}
+
+// The diagram in docs/ draws the table: every row is an arrow and every arrow a row.
+TEST(DrillPhaseTable, TheDiagramDrawsTheTable) {
+    const auto dot = std::filesystem::path(__FILE__).parent_path() / "../../docs/drill_phases.dot";
+    std::ifstream in(dot);
+    ASSERT_TRUE(in) << dot;
+    using Row = std::tuple<std::string, std::string, std::string>;
+    std::set<Row> drawn;
+    const std::regex arrow(R"re(^\s*(\w+) -> (\w+) \[label="([^"]*)"\];)re");
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (!std::regex_search(line, m, arrow))
+            continue;
+        std::string events = m[3];
+        for (std::size_t at = 0; at != std::string::npos;) {
+            const std::size_t end = events.find("\\n", at);
+            drawn.insert({m[1], events.substr(at, end - at), m[2]});
+            at = end == std::string::npos ? end : end + 2;
+        }
+    }
+    std::set<Row> table;
+    for (const DrillTransition& t : kDrillTransitions)
+        table.insert({std::string(phaseName(t.from)), std::string(eventName(t.event)),
+                      std::string(phaseName(t.to))});
+    EXPECT_EQ(drawn, table);
 }
 
 TEST_F(DrillPhasesTest, EventsMoveThePhaseAndTheControlsFollow) {
