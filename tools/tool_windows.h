@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Registers the tools hub and its built-in tool windows with a desktop by their names.
+// Registers the tools hub and the hub's built-in tools with a desktop by their names.
 
 namespace shuhai {
 

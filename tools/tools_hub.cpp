@@ -19,8 +19,8 @@ enum class HubPress {
     MessageFirst, // the started message, then the program
     ProgramFirst, // the program, then the started message
     ProgramOnly,  // the program, no message
-    ToolWindow,   // the tool window in place of the hub
-    ToolBeside,   // the tool window beside the hub
+    ToolWindow,   // a built-in tool in place of the hub
+    ToolBeside,   // a built-in tool beside the hub
     ReturnToMain,
 };
 
@@ -174,7 +174,7 @@ void ToolsHub::tell(const std::string& text) {
 }
 
 void ToolsHub::openInstead(const char* window) {
-    // The hub closes only once the tool window is there, so that the program never ends
+    // The hub closes only once the built-in tool is open, so that the program never ends
     // between the two.
     if (desktop().open(window))
         close();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The tools hub: a board of eighteen buttons that open the built-in tool windows, start the
-// separate tool programs and the desktop's calculator, or return to the main panel.
+// The tools hub: a board of eighteen buttons that open the hub's built-in tools (equation
+// solver, number-guessing game, math table), start the companion tool programs and the
+// desktop's calculator, or return to the main panel.
 
 #include "ui/form.h"
 

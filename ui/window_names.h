@@ -23,7 +23,7 @@ inline constexpr const char* factorial = "kjieche";
 inline constexpr const char* permutation = "kplzh";
 inline constexpr const char* quadratic = "kjiefangcheng";
 
-// The math tools.
+// The tools hub and the hub's built-in tools.
 inline constexpr const char* toolsHub = "mathtools";
 inline constexpr const char* equationSolver = "equation";
 inline constexpr const char* numberGuess = "numberguess";

@@ -25,7 +25,7 @@ const char* const kCalculatorButton = "Command5"; // at the top of the left colu
 const char* const kPanelToolsButton = "Command13";
 
 // The hub opened from the main panel. The game windows are plain stand-ins here; a test leaves
-// them the way every tool window leaves, by showing the hub and closing.
+// them the way every built-in tool leaves, by showing the hub and closing.
 struct HubSession {
     HubSession() {
         registerShellWindows(desktop);
