@@ -16,38 +16,32 @@ const char* const kQuadraticZero = "一元二次方程二次项系数不能为0�
 
 } // namespace
 
+bool EquationWindow::refused(Outcome outcome, const char* zeroLeading) {
+    if (outcome == Outcome::ZeroLeading) {
+        tell(zeroLeading);
+        return true;
+    }
+    if (outcome == Outcome::OutOfRange) {
+        tellOutOfRange();
+        return true;
+    }
+    return false;
+}
+
 void EquationWindow::solveLinear() {
     linear_.check->setEnabled(true);
     const equations::Root root =
         equations::solveLinear(coefficient(*linear_.a), coefficient(*linear_.b));
-    switch (root.outcome) {
-    case Outcome::ZeroLeading:
-        tell(kLinearZero);
-        return;
-    case Outcome::Solved:
+    if (!refused(root.outcome, kLinearZero))
         linear_.x->setText(patternText(root.x, kLinearPlaces));
-        return;
-    default:
-        tellOutOfRange();
-        return;
-    }
 }
 
 void EquationWindow::checkLinear() {
     linear_.check->setEnabled(false);
     const equations::Check check =
         equations::checkLinear(coefficient(*linear_.a), coefficient(*linear_.b));
-    switch (check.outcome) {
-    case Outcome::ZeroLeading:
-        tell(kLinearZero);
-        return;
-    case Outcome::Solved:
+    if (!refused(check.outcome, kLinearZero))
         verdict(check.right);
-        return;
-    default:
-        tellOutOfRange();
-        return;
-    }
 }
 
 void EquationWindow::readQuadratic(double& a, double& b, double& c) {
@@ -66,21 +60,17 @@ void EquationWindow::solveQuadratic() {
     double a = 0, b = 0, c = 0;
     readQuadratic(a, b, c);
     const equations::QuadraticRoots roots = equations::solveQuadratic(a, b, c);
-    switch (roots.outcome) {
-    case Outcome::ComplexRoots:
+    if (refused(roots.outcome, kQuadraticZero))
+        return;
+    if (roots.outcome == Outcome::ComplexRoots) {
         quadratic_.check->setEnabled(false); // no real roots to verify
         tell("请注意：方程有两个共轭虚数根。", MessageIcon::Exclamation);
         quadratic_.x1->setText(complexRootText(roots.real, roots.imaginary, true));
         quadratic_.x2->setText(complexRootText(roots.real, roots.imaginary, false));
         return;
-    case Outcome::Solved:
-        quadratic_.x1->setText(patternText(roots.x1, kQuadraticPlaces));
-        quadratic_.x2->setText(patternText(roots.x2, kQuadraticPlaces));
-        return;
-    default:
-        tellOutOfRange();
-        return;
     }
+    quadratic_.x1->setText(patternText(roots.x1, kQuadraticPlaces));
+    quadratic_.x2->setText(patternText(roots.x2, kQuadraticPlaces));
 }
 
 void EquationWindow::checkQuadratic() {
@@ -88,39 +78,28 @@ void EquationWindow::checkQuadratic() {
     double a = 0, b = 0, c = 0;
     readQuadratic(a, b, c);
     const equations::Check check = equations::checkQuadratic(a, b, c);
-    switch (check.outcome) {
-    case Outcome::ComplexRoots:
+    if (refused(check.outcome, kQuadraticZero))
+        return;
+    if (check.outcome == Outcome::ComplexRoots)
         tell("方程无实数解！", MessageIcon::Exclamation);
-        return;
-    case Outcome::Solved:
+    else
         verdict(check.right);
-        return;
-    default:
-        tellOutOfRange();
-        return;
-    }
 }
 
 void EquationWindow::solveCubic() {
     cubic_.check->setEnabled(true);
     const equations::Root root =
         equations::solveCubic(coefficient(*cubic_.p), coefficient(*cubic_.q));
-    if (root.outcome != Outcome::Solved) {
-        tellOutOfRange();
-        return;
-    }
-    cubic_.x->setText(patternText(root.x, kLinearPlaces));
+    if (!refused(root.outcome, nullptr))
+        cubic_.x->setText(patternText(root.x, kLinearPlaces));
 }
 
 void EquationWindow::checkCubic() {
     cubic_.check->setEnabled(false);
     const equations::Check check =
         equations::checkCubic(coefficient(*cubic_.p), coefficient(*cubic_.q));
-    if (check.outcome != Outcome::Solved) {
-        tellOutOfRange();
-        return;
-    }
-    verdict(check.right);
+    if (!refused(check.outcome, nullptr))
+        verdict(check.right);
 }
 
 } // namespace shuhai

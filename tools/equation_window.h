@@ -41,6 +41,10 @@ private:
     void readQuadratic(double& a, double& b, double& c);
     // The twelve coefficients, equation by equation; an empty box reads as 0.
     equations::System readSystem() const;
+    // Tells why an equation has no root to show, if it has none: its leading coefficient is
+    // zero (in the words given; nullptr for the cubic, which has no such coefficient), or a
+    // number left the range of doubles.
+    bool refused(equations::Outcome outcome, const char* zeroLeading);
     void tell(const std::string& text, MessageIcon icon = MessageIcon::None);
     // A coefficient or an intermediate result left the range of double numbers.
     void tellOutOfRange();
