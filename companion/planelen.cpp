@@ -19,32 +19,32 @@ class PlaneLengthWindow : public ToolWindow {
 public:
     explicit PlaneLengthWindow(Desktop& desktop) : ToolWindow(desktop, "planelen", 640, 342) {
         title("pointsTitle", "两点间的距离与中点", 8);
-        pointRow("a", "A", 34, 16);
-        pointRow("b", "B", 34, 250);
+        pointsBoxes_ = pointRow("a", "A", 34, 16);
+        append(pointsBoxes_, pointRow("b", "B", 34, 250));
         Control& points = button(*this, "pointsCompute", "计算", {540, 32, 84, 30});
         points.setAccessibleDescription("计算两点间的距离与中点"); // the three read alike
         points.onClick = [this] { twoPoints(); };
-        enterPresses(boxes({"ax", "ay", "bx", "by"}), points);
+        enterPresses(pointsBoxes_, points);
         pointsResult_ = &result("pointsResult", 66);
         line(*this, "rule1", {8, 94, 624, 0}, kRule);
 
         title("pointLineTitle", "点到直线的距离", 100);
-        pointRow("p", "P", 124, 16);
-        lineRow("l", "直线 l", 156);
+        pointLineBoxes_ = pointRow("p", "P", 124, 16);
+        append(pointLineBoxes_, lineRow("l", "直线 l", 156));
         Control& pointLine = button(*this, "pointLineCompute", "计算", {540, 154, 84, 30});
         pointLine.setAccessibleDescription("计算点到直线的距离");
         pointLine.onClick = [this] { pointToLine(); };
-        enterPresses(boxes({"px", "py", "la", "lb", "lc"}), pointLine);
+        enterPresses(pointLineBoxes_, pointLine);
         pointLineResult_ = &result("pointLineResult", 188);
         line(*this, "rule2", {8, 216, 624, 0}, kRule);
 
         title("parallelTitle", "两条平行直线间的距离", 222);
-        lineRow("m", "直线 l1", 246);
-        lineRow("n", "直线 l2", 278);
+        parallelBoxes_ = lineRow("m", "直线 l1", 246);
+        append(parallelBoxes_, lineRow("n", "直线 l2", 278));
         Control& parallel = button(*this, "parallelCompute", "计算", {540, 276, 84, 30});
         parallel.setAccessibleDescription("计算两条平行直线间的距离");
         parallel.onClick = [this] { parallelLines(); };
-        enterPresses(boxes({"ma", "mb", "mc", "na", "nb", "nc"}), parallel);
+        enterPresses(parallelBoxes_, parallel);
         parallelResult_ = &result("parallelResult", 310);
         setDefaultButton(&points);
     }
@@ -60,39 +60,41 @@ private:
         return c;
     }
 
-    // "A ( x , y )" with boxes named ax and ay.
-    void pointRow(const std::string& name, const std::string& point, int y, int x) {
-        label(*this, name + "Open", point + " (", {x, y + 3, 30, 22});
-        numberBox(name + "x", point + " 的横坐标", {x + 30, y, 80, 26});
-        label(*this, name + "Comma", ",", {x + 114, y + 3, 10, 22});
-        numberBox(name + "y", point + " 的纵坐标", {x + 126, y, 80, 26});
-        label(*this, name + "Close", ")", {x + 210, y + 3, 10, 22});
+    static void append(std::vector<Control*>& boxes, const std::vector<Control*>& more) {
+        boxes.insert(boxes.end(), more.begin(), more.end());
     }
 
-    // "l: [A] x + [B] y + [C] = 0" with boxes named la, lb and lc.
-    void lineRow(const std::string& name, const std::string& line, int y) {
+    // "A ( x , y )" with boxes named ax and ay; returns the two boxes.
+    std::vector<Control*> pointRow(const std::string& name, const std::string& point, int y,
+                                   int x) {
+        label(*this, name + "Open", point + " (", {x, y + 3, 30, 22});
+        Control& across = numberBox(name + "x", point + " 的横坐标", {x + 30, y, 80, 26});
+        label(*this, name + "Comma", ",", {x + 114, y + 3, 10, 22});
+        Control& down = numberBox(name + "y", point + " 的纵坐标", {x + 126, y, 80, 26});
+        label(*this, name + "Close", ")", {x + 210, y + 3, 10, 22});
+        return {&across, &down};
+    }
+
+    // "l: [A] x + [B] y + [C] = 0" with boxes named la, lb and lc; returns the three boxes.
+    std::vector<Control*> lineRow(const std::string& name, const std::string& line, int y) {
         label(*this, name + "Name", line + "：", {16, y + 3, 72, 22});
         const char* parts[] = {"x +", "y +", "= 0"};
         const char* letters[] = {"a", "b", "c"};
+        std::vector<Control*> made;
         for (int i = 0; i < 3; ++i) {
             const int x = 88 + i * 110;
-            numberBox(name + letters[i], line + " 的 " + std::string(1, "ABC"[i]), {x, y, 70, 26});
+            made.push_back(&numberBox(name + letters[i], line + " 的 " + std::string(1, "ABC"[i]),
+                                      {x, y, 70, 26}));
             label(*this, name + letters[i] + "Label", parts[i], {x + 74, y + 3, 34, 22});
         }
+        return made;
     }
 
-    std::vector<Control*> boxes(std::initializer_list<const char*> names) {
-        std::vector<Control*> found;
-        for (const char* name : names)
-            found.push_back(&control(name));
-        return found;
-    }
-
-    // The numbers of the named boxes; false, refused in words, when one holds none.
-    bool read(std::initializer_list<const char*> names, std::vector<mpq_class>& values) {
+    // The numbers of the boxes; false, refused in words, when one holds none.
+    bool read(const std::vector<Control*>& boxes, std::vector<mpq_class>& values) {
         values.clear();
-        for (const char* name : names) {
-            const auto value = numberIn(control(name));
+        for (Control* box : boxes) {
+            const auto value = numberIn(*box);
             if (!value)
                 return false;
             values.push_back(*value);
@@ -116,7 +118,7 @@ private:
     void twoPoints() {
         clear(*pointsResult_);
         std::vector<mpq_class> v;
-        if (!read({"ax", "ay", "bx", "by"}, v))
+        if (!read(pointsBoxes_, v))
             return;
         const mpq_class dx = v[2] - v[0];
         const mpq_class dy = v[3] - v[1];
@@ -128,7 +130,7 @@ private:
     void pointToLine() {
         clear(*pointLineResult_);
         std::vector<mpq_class> v;
-        if (!read({"px", "py", "la", "lb", "lc"}, v) || !isLine(v[2], v[3], "直线 l"))
+        if (!read(pointLineBoxes_, v) || !isLine(v[2], v[3], "直线 l"))
             return;
         const mpq_class squared = squaredDistance({v[2], v[3], v[4]}, {v[0], v[1]});
         pointLineResult_->setText("d = |A·x0 + B·y0 + C|/√(A² + B²) " +
@@ -139,7 +141,7 @@ private:
     void parallelLines() {
         clear(*parallelResult_);
         std::vector<mpq_class> v;
-        if (!read({"ma", "mb", "mc", "na", "nb", "nc"}, v) || !isLine(v[0], v[1], "直线 l1") ||
+        if (!read(parallelBoxes_, v) || !isLine(v[0], v[1], "直线 l1") ||
             !isLine(v[3], v[4], "直线 l2"))
             return;
         if (v[0] * v[4] != v[3] * v[1]) {
@@ -155,6 +157,9 @@ private:
                                  relationText(distance) + (gap == 0 ? "（两直线重合）" : ""));
     }
 
+    std::vector<Control*> pointsBoxes_;    // ax ay bx by
+    std::vector<Control*> pointLineBoxes_; // px py la lb lc
+    std::vector<Control*> parallelBoxes_;  // ma mb mc na nb nc
     Control* pointsResult_;
     Control* pointLineResult_;
     Control* parallelResult_;
