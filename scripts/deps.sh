@@ -5,7 +5,7 @@
 set -euo pipefail
 
 run_packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev
-    libgmp-dev fonts-wqy-microhei fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick)
+    libgmp-dev libsqlite3-dev fonts-wqy-microhei fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick)
 test_packages=("${run_packages[@]}" libgtest-dev pulseaudio-utils sox dbus at-spi2-core
     python3-pyatspi desktop-file-utils appstream dpkg-dev file debootstrap
     clang-14 libclang-rt-14-dev)
