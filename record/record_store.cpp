@@ -1,0 +1,403 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/record_store.h"
+
+#include "core/concat.h"
+#include "record/sqlite.h"
+
+#include <filesystem>
+#include <iterator>
+#include <sqlite3.h>
+
+namespace shuhai::record {
+namespace {
+
+// The schema, one step per version: step i brings a file from user_version i to i + 1 and
+// writes that number itself, in the same transaction. A new version is one more step at the
+// end; a step is never changed once a program that writes it is out.
+constexpr Sql kMigrations[] = {
+    R"sql(
+    CREATE TABLE runs (
+        id INTEGER PRIMARY KEY,
+        kind TEXT NOT NULL,
+        range INTEGER NOT NULL,
+        count REAL NOT NULL,
+        time_limit REAL NOT NULL,
+        penalty REAL NOT NULL,
+        started INTEGER NOT NULL,
+        ended INTEGER,
+        ending TEXT NOT NULL DEFAULT 'open'
+            CHECK (ending IN ('open', 'completed', 'returned', 'closed')),
+        asked INTEGER NOT NULL DEFAULT 0,
+        right_answers INTEGER NOT NULL DEFAULT 0,
+        score INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE INDEX runs_by_kind ON runs (kind, started);
+    CREATE TABLE questions (
+        id INTEGER PRIMARY KEY,
+        run_id INTEGER NOT NULL REFERENCES runs (id) ON DELETE CASCADE,
+        question TEXT NOT NULL,
+        expected TEXT NOT NULL,
+        typed TEXT NOT NULL,
+        outcome TEXT NOT NULL
+            CHECK (outcome IN ('right', 'wrong', 'timed_out', 'answer_requested')),
+        seconds REAL NOT NULL,
+        retry INTEGER NOT NULL,
+        at INTEGER NOT NULL
+    );
+    CREATE INDEX questions_by_run ON questions (run_id);
+    PRAGMA user_version = 1;
+    )sql",
+};
+
+constexpr int kSchemaVersion = static_cast<int>(std::size(kMigrations));
+
+bool isDamage(int code) {
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+// A text the first column of the first row of a statement gives.
+std::string firstText(Statement& s) {
+    s.start();
+    std::string text = s.step() ? s.text(0) : std::string();
+    s.start();
+    return text;
+}
+
+void migrate(Database& db) {
+    Statement version(db, "PRAGMA user_version");
+    version.start();
+    const std::int64_t from = version.step() ? version.integer(0) : 0;
+    version.start();
+    if (from > kSchemaVersion)
+        throw SqliteError(SQLITE_ERROR, "the record was written by a newer version of the program");
+    for (std::int64_t step = from; step < kSchemaVersion; ++step) {
+        Transaction t(db);
+        db.exec(kMigrations[step]);
+        t.commit();
+    }
+}
+
+// Moves a damaged file and its write-ahead log aside under a name that says so, never over an
+// earlier one. Returns the new name, empty if the file could not be moved.
+std::string moveAside(const std::string& path, std::int64_t now) {
+    namespace fs = std::filesystem;
+    const std::string base = concat(path, ".damaged-", std::to_string(now));
+    std::string target = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(target, ec) && n < 1000; ++n)
+        target = concat(base, "-", std::to_string(n));
+    fs::rename(path, target, ec);
+    if (ec)
+        return {};
+    for (const char* sidecar : {"-wal", "-shm"}) {
+        const std::string from = concat(path, sidecar);
+        if (fs::exists(from, ec))
+            fs::rename(from, concat(target, sidecar), ec);
+    }
+    return target;
+}
+
+QuestionOutcome outcomeOf(const std::string& name) {
+    return outcomeFromName(name).value_or(QuestionOutcome::Wrong);
+}
+
+RunEnding endingOf(const std::string& name) {
+    return endingFromName(name).value_or(RunEnding::Open);
+}
+
+void bindKind(Statement& s, int index, const KindFilter& kind) {
+    if (kind)
+        s.bind(index, std::string_view(*kind));
+    else
+        s.bindNull(index);
+}
+
+} // namespace
+
+struct RecordStore::Statements {
+    explicit Statements(Database& db)
+        : insertRun(db, "INSERT INTO runs (kind, range, count, time_limit, penalty, started) "
+                        "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+          insertQuestion(db,
+                         "INSERT INTO questions (run_id, question, expected, typed, "
+                         "outcome, seconds, retry, at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
+          endRun(db, "UPDATE runs SET ended = ?2, ending = ?3, score = ?4, asked = ?5, "
+                     "right_answers = (SELECT count(*) FROM questions "
+                     "WHERE run_id = ?1 AND outcome = 'right') "
+                     "WHERE id = ?1 AND ending = 'open'"),
+          // An open run's counts are those of the questions recorded so far.
+          runs(db, "SELECT r.id, r.kind, r.range, r.count, r.time_limit, r.penalty, r.started, "
+                   "r.ended, r.ending, "
+                   "CASE WHEN r.ending = 'open' THEN (SELECT count(*) FROM questions q "
+                   "WHERE q.run_id = r.id AND NOT q.retry) ELSE r.asked END, "
+                   "CASE WHEN r.ending = 'open' THEN (SELECT count(*) FROM questions q "
+                   "WHERE q.run_id = r.id AND q.outcome = 'right') ELSE r.right_answers END, "
+                   "r.score FROM runs r WHERE ?1 IS NULL OR r.kind = ?1 "
+                   "ORDER BY r.started DESC, r.id DESC LIMIT ?2"),
+          progress(db, "SELECT id, started, share, mean, n FROM ("
+                       "SELECT r.id AS id, r.started AS started, "
+                       "avg(q.outcome = 'right') AS share, "
+                       "avg(CASE WHEN q.outcome IN ('right', 'wrong') THEN q.seconds END) "
+                       "AS mean, count(*) AS n "
+                       "FROM runs r JOIN questions q ON q.run_id = r.id "
+                       "WHERE ?1 IS NULL OR r.kind = ?1 GROUP BY r.id "
+                       "ORDER BY r.started DESC, r.id DESC LIMIT ?2) ORDER BY started, id"),
+          // With max(), SQLite reads the bare column (expected) from the row of the maximum:
+          // the answer as last asked.
+          mostMissed(db, "SELECT q.question, q.expected, max(q.at), "
+                         "sum(q.outcome <> 'right') AS misses, count(*) "
+                         "FROM questions q JOIN runs r ON r.id = q.run_id "
+                         "WHERE ?1 IS NULL OR r.kind = ?1 GROUP BY q.question "
+                         "HAVING misses > 0 ORDER BY misses DESC, max(q.at) DESC, q.question "
+                         "LIMIT ?2"),
+          asked(db, "SELECT q.question, q.expected, q.outcome, q.at "
+                    "FROM questions q JOIN runs r ON r.id = q.run_id "
+                    "WHERE r.kind = ?1 ORDER BY q.at, q.id"),
+          exportRows(db, "SELECT r.id, r.kind, r.started, r.ended, r.ending, r.range, r.count, "
+                         "r.time_limit, r.penalty, r.asked, r.right_answers, r.score, "
+                         "q.id, q.question, q.expected, q.typed, q.outcome, q.seconds, q.retry, "
+                         "q.at FROM runs r LEFT JOIN questions q ON q.run_id = r.id "
+                         "WHERE r.kind = ?1 ORDER BY r.started, r.id, q.id") {}
+
+    Statement insertRun;
+    Statement insertQuestion;
+    Statement endRun;
+    Statement runs;
+    Statement progress;
+    Statement mostMissed;
+    Statement asked;
+    Statement exportRows;
+};
+
+RecordStore::RecordStore(const std::string& path, std::int64_t now) {
+    try {
+        open(path, now);
+    } catch (const std::exception& e) {
+        statements_.reset();
+        db_.reset();
+        fail(e.what());
+    }
+}
+
+RecordStore::~RecordStore() = default;
+
+int RecordStore::schemaVersion() {
+    return kSchemaVersion;
+}
+
+bool RecordStore::available() const {
+    return statements_ != nullptr;
+}
+
+void RecordStore::fail(const std::string& what) {
+    lastError_ = what;
+}
+
+void RecordStore::open(const std::string& path, std::int64_t now) {
+    const bool inMemory = path == ":memory:";
+    auto connect = [&] {
+        db_ = std::make_unique<Database>(path);
+        sqlite3_busy_timeout(db_->handle(), 250);
+        Statement check(*db_, "PRAGMA integrity_check(1)");
+        if (const std::string verdict = firstText(check); verdict != "ok")
+            throw SqliteError(SQLITE_CORRUPT, concat("integrity check: ", verdict));
+        if (!inMemory) {
+            // Each question commits at once: with a write-ahead log and NORMAL, a commit does
+            // not wait for the disk, and a crash loses at most the last few questions.
+            Statement wal(*db_, "PRAGMA journal_mode = WAL");
+            firstText(wal);
+            db_->exec("PRAGMA synchronous = NORMAL");
+        }
+        db_->exec("PRAGMA foreign_keys = ON");
+        migrate(*db_);
+        statements_ = std::make_unique<Statements>(*db_);
+    };
+    try {
+        connect();
+    } catch (const SqliteError& e) {
+        statements_.reset();
+        db_.reset();
+        if (inMemory || !isDamage(e.code()) || !std::filesystem::is_regular_file(path))
+            throw;
+        movedTo_ = moveAside(path, now);
+        if (movedTo_.empty())
+            throw;
+        connect();
+    }
+}
+
+template <typename F> auto RecordStore::guarded(F&& work) -> decltype(work()) {
+    using Result = decltype(work());
+    if (!statements_) {
+        if (lastError_.empty())
+            lastError_ = "the record is unavailable";
+        return Result{};
+    }
+    try {
+        Result result = work();
+        lastError_.clear();
+        return result;
+    } catch (const std::exception& e) {
+        fail(e.what());
+    } catch (...) {
+        fail("the record is unavailable");
+    }
+    return Result{};
+}
+
+std::optional<RunId> RecordStore::startRun(const RunStart& start) {
+    return guarded([&]() -> std::optional<RunId> {
+        Statement& s = statements_->insertRun;
+        s.start()
+            .bind(1, std::string_view(start.kind))
+            .bind(2, start.range)
+            .bind(3, start.count)
+            .bind(4, start.timeLimit)
+            .bind(5, start.penalty)
+            .bind(6, start.at)
+            .run();
+        return db_->lastInsertRowId();
+    });
+}
+
+bool RecordStore::recordQuestion(RunId run, const QuestionRecord& q) {
+    return guarded([&] {
+        Statement& s = statements_->insertQuestion;
+        s.start()
+            .bind(1, run)
+            .bind(2, std::string_view(q.question))
+            .bind(3, std::string_view(q.expected))
+            .bind(4, std::string_view(q.typed))
+            .bind(5, outcomeName(q.outcome))
+            .bind(6, q.seconds)
+            .bind(7, std::int64_t{q.retry})
+            .bind(8, q.at)
+            .run();
+        return true;
+    });
+}
+
+bool RecordStore::endRun(RunId run, const RunFinish& finish) {
+    return guarded([&] {
+        if (finish.ending == RunEnding::Open)
+            throw std::invalid_argument("a run ends completed, returned or closed");
+        Statement& s = statements_->endRun;
+        s.start()
+            .bind(1, run)
+            .bind(2, finish.at)
+            .bind(3, endingName(finish.ending))
+            .bind(4, finish.score)
+            .bind(5, finish.asked)
+            .run();
+        if (db_->changes() == 0)
+            throw std::invalid_argument("no open run has that number");
+        return true;
+    });
+}
+
+bool RecordStore::clear() {
+    return guarded([&] {
+        Transaction t(*db_);
+        db_->exec("DELETE FROM questions; DELETE FROM runs;");
+        t.commit();
+        return true;
+    });
+}
+
+std::optional<std::vector<RunSummary>> RecordStore::runs(const KindFilter& kind, int limit) {
+    return guarded([&]() -> std::optional<std::vector<RunSummary>> {
+        Statement& s = statements_->runs;
+        s.start();
+        bindKind(s, 1, kind);
+        s.bind(2, std::int64_t{limit});
+        std::vector<RunSummary> rows;
+        while (s.step()) {
+            RunSummary r;
+            r.id = s.integer(0);
+            r.start = {s.text(1), s.integer(2), s.real(3), s.real(4), s.real(5), s.integer(6)};
+            if (!s.isNull(7))
+                r.ended = s.integer(7);
+            r.ending = endingOf(s.text(8));
+            r.asked = s.integer(9);
+            r.right = s.integer(10);
+            r.score = s.integer(11);
+            rows.push_back(std::move(r));
+        }
+        s.start();
+        return rows;
+    });
+}
+
+std::optional<std::vector<RunProgress>> RecordStore::progress(const KindFilter& kind,
+                                                              int lastRuns) {
+    return guarded([&]() -> std::optional<std::vector<RunProgress>> {
+        Statement& s = statements_->progress;
+        s.start();
+        bindKind(s, 1, kind);
+        s.bind(2, std::int64_t{lastRuns});
+        std::vector<RunProgress> rows;
+        while (s.step())
+            rows.push_back({s.integer(0), s.integer(1), s.real(2), s.real(3), s.integer(4)});
+        s.start();
+        return rows;
+    });
+}
+
+std::optional<std::vector<MissCount>> RecordStore::mostMissed(const KindFilter& kind, int limit) {
+    return guarded([&]() -> std::optional<std::vector<MissCount>> {
+        Statement& s = statements_->mostMissed;
+        s.start();
+        bindKind(s, 1, kind);
+        s.bind(2, std::int64_t{limit});
+        std::vector<MissCount> rows;
+        while (s.step())
+            rows.push_back({s.text(0), s.text(1), s.integer(3), s.integer(4)});
+        s.start();
+        return rows;
+    });
+}
+
+std::optional<std::vector<MissedQuestion>> RecordStore::missedSet(const std::string& kind) {
+    return guarded([&]() -> std::optional<std::vector<MissedQuestion>> {
+        Statement& s = statements_->asked;
+        s.start().bind(1, std::string_view(kind));
+        std::vector<AskedQuestion> asked;
+        while (s.step())
+            asked.push_back({s.text(0), s.text(1), outcomeOf(s.text(2)), s.integer(3)});
+        s.start();
+        return record::missedSet(asked);
+    });
+}
+
+std::optional<std::vector<ExportRow>> RecordStore::exportRows(const std::string& kind) {
+    return guarded([&]() -> std::optional<std::vector<ExportRow>> {
+        Statement& s = statements_->exportRows;
+        s.start().bind(1, std::string_view(kind));
+        std::vector<ExportRow> rows;
+        while (s.step()) {
+            ExportRow r;
+            r.runId = s.integer(0);
+            r.kind = s.text(1);
+            r.started = s.integer(2);
+            if (!s.isNull(3))
+                r.ended = s.integer(3);
+            r.ending = endingOf(s.text(4));
+            r.range = s.integer(5);
+            r.count = s.real(6);
+            r.timeLimit = s.real(7);
+            r.penalty = s.real(8);
+            r.asked = s.integer(9);
+            r.right = s.integer(10);
+            r.score = s.integer(11);
+            if (!s.isNull(12))
+                r.question = ExportRow::Question{
+                    s.text(13), s.text(14),         s.text(15),   outcomeOf(s.text(16)),
+                    s.real(17), s.integer(18) != 0, s.integer(19)};
+            rows.push_back(std::move(r));
+        }
+        s.start();
+        return rows;
+    });
+}
+
+} // namespace shuhai::record

@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/record_store.h"
+#include "record/sqlite.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+namespace shuhai::record {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr QuestionOutcome kRight = QuestionOutcome::Right;
+constexpr QuestionOutcome kWrong = QuestionOutcome::Wrong;
+constexpr QuestionOutcome kTimedOut = QuestionOutcome::TimedOut;
+constexpr QuestionOutcome kRequested = QuestionOutcome::AnswerRequested;
+
+// A fresh folder under /tmp, removed with everything in it.
+class TempDir {
+public:
+    TempDir() {
+        std::string name = "/tmp/shuhai-record-XXXXXX";
+        if (mkdtemp(name.data()) == nullptr)
+            throw std::runtime_error("mkdtemp");
+        path_ = name;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+RunStart kjia(std::int64_t at) {
+    return {"kjia", 100, 10, 6, 1, at};
+}
+
+QuestionRecord question(std::string text, QuestionOutcome outcome, std::int64_t at,
+                        double seconds = 2, std::string typed = "1") {
+    return {std::move(text), "56", std::move(typed), outcome, seconds, false, at};
+}
+
+TEST(RecordStore, RecordsARunAndItsQuestionsAndReadsThemBack) {
+    RecordStore store(":memory:", 0);
+    ASSERT_TRUE(store.available()) << store.lastError();
+    const std::optional<RunId> run = store.startRun(kjia(1000));
+    ASSERT_TRUE(run);
+    // Typed text is only ever a bound value, never SQL.
+    const std::string hostile = "'); DROP TABLE runs; --";
+    ASSERT_TRUE(store.recordQuestion(*run, question("7 × 8 =", kRight, 1002, 1.5, "56")));
+    ASSERT_TRUE(store.recordQuestion(*run, question("6 × 9 =", kWrong, 1005, 2.5, hostile)));
+    QuestionRecord retry = question("6 × 9 =", kTimedOut, 1012, 6);
+    retry.retry = true;
+    ASSERT_TRUE(store.recordQuestion(*run, retry));
+    ASSERT_TRUE(store.recordQuestion(*run, question("9 × 9 =", kRequested, 1015, 3)));
+
+    // An open run counts the questions recorded so far.
+    auto runs = store.runs(std::nullopt, 10);
+    ASSERT_TRUE(runs);
+    ASSERT_EQ(runs->size(), 1u);
+    EXPECT_EQ(runs->front().ending, RunEnding::Open);
+    EXPECT_EQ(runs->front().asked, 3);
+    EXPECT_EQ(runs->front().right, 1);
+
+    ASSERT_TRUE(store.endRun(*run, {RunEnding::Completed, 10, 3, 1020}));
+    runs = store.runs("kjia", 10);
+    ASSERT_TRUE(runs);
+    ASSERT_EQ(runs->size(), 1u);
+    const RunSummary& r = runs->front();
+    EXPECT_EQ(r.id, *run);
+    EXPECT_EQ(r.start.kind, "kjia");
+    EXPECT_EQ(r.start.range, 100);
+    EXPECT_EQ(r.start.count, 10);
+    EXPECT_EQ(r.start.timeLimit, 6);
+    EXPECT_EQ(r.start.penalty, 1);
+    EXPECT_EQ(r.start.at, 1000);
+    EXPECT_EQ(r.ended, 1020);
+    EXPECT_EQ(r.ending, RunEnding::Completed);
+    EXPECT_EQ(r.asked, 3);
+    EXPECT_EQ(r.right, 1);
+    EXPECT_EQ(r.score, 10);
+    EXPECT_EQ(store.runs("kjian", 10)->size(), 0u);
+
+    const auto progress = store.progress(std::nullopt, 5);
+    ASSERT_TRUE(progress);
+    ASSERT_EQ(progress->size(), 1u);
+    EXPECT_EQ(progress->front().started, 1000);
+    EXPECT_DOUBLE_EQ(progress->front().shareRight, 0.25);
+    EXPECT_DOUBLE_EQ(progress->front().meanSeconds, 2); // right and wrong answers only
+    EXPECT_EQ(progress->front().questions, 4);
+
+    const auto missed = store.mostMissed("kjia", 10);
+    ASSERT_TRUE(missed);
+    ASSERT_EQ(missed->size(), 2u);
+    EXPECT_EQ(missed->at(0).question, "6 × 9 =");
+    EXPECT_EQ(missed->at(0).misses, 2);
+    EXPECT_EQ(missed->at(0).asked, 2);
+    EXPECT_EQ(missed->at(1).question, "9 × 9 =");
+
+    const auto exported = store.exportRows("kjia");
+    ASSERT_TRUE(exported);
+    ASSERT_EQ(exported->size(), 4u);
+    EXPECT_EQ(exported->at(1).question->typed, hostile);
+    EXPECT_TRUE(exported->at(2).question->retry);
+    EXPECT_EQ(exported->at(3).question->outcome, kRequested);
+
+    ASSERT_TRUE(store.clear());
+    EXPECT_EQ(store.runs(std::nullopt, 10)->size(), 0u);
+    EXPECT_EQ(store.mostMissed(std::nullopt, 10)->size(), 0u);
+}
+
+TEST(RecordStore, EveryWayARunEnds) {
+    RecordStore store(":memory:", 0);
+    const RunEnding endings[] = {RunEnding::Completed, RunEnding::Returned, RunEnding::Closed};
+    std::int64_t at = 100;
+    for (RunEnding ending : endings) {
+        const RunId run = store.startRun(kjia(at)).value();
+        EXPECT_TRUE(store.endRun(run, {ending, 5, 2, at + 1}));
+        EXPECT_FALSE(store.endRun(run, {RunEnding::Completed, 5, 2, at + 2})) << "ended twice";
+        at += 10;
+    }
+    const RunId open = store.startRun(kjia(at)).value();
+    EXPECT_FALSE(store.endRun(open, {RunEnding::Open, 0, 0, at}));
+    EXPECT_FALSE(store.endRun(open + 1, {RunEnding::Completed, 0, 0, at})) << "no such run";
+    EXPECT_FALSE(store.recordQuestion(open + 1, question("1 + 1 =", kRight, at)));
+
+    const auto runs = store.runs(std::nullopt, 10).value();
+    const std::vector<RunEnding> newestFirst = {RunEnding::Open, RunEnding::Closed,
+                                                RunEnding::Returned, RunEnding::Completed};
+    ASSERT_EQ(runs.size(), newestFirst.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].ending, newestFirst[i]) << i;
+        EXPECT_EQ(runs[i].ended.has_value(), newestFirst[i] != RunEnding::Open) << i;
+    }
+    EXPECT_EQ(store.runs(std::nullopt, 2).value().size(), 2u);
+}
+
+TEST(RecordStore, TheMissedSetOfAKindInTheMistakesDrillsOrder) {
+    RecordStore store(":memory:", 0);
+    const RunId a = store.startRun(kjia(100)).value();
+    const RunId other = store.startRun({"kjian", 100, 10, 6, 0, 100}).value();
+    store.recordQuestion(other, question("9 - 3 =", kWrong, 101));
+    store.recordQuestion(a, question("7 × 8 =", kWrong, 102));
+    store.recordQuestion(a, question("6 × 9 =", kWrong, 103));
+    store.recordQuestion(a, question("6 × 9 =", kWrong, 104));
+    store.recordQuestion(a, question("2 × 3 =", kWrong, 105));
+    for (std::int64_t at : {106, 107, 108})
+        store.recordQuestion(a, question("2 × 3 =", kRight, at));
+    const auto set = store.missedSet("kjia").value();
+    ASSERT_EQ(set.size(), 2u);
+    EXPECT_EQ(set[0].question, "6 × 9 =");
+    EXPECT_EQ(set[1].question, "7 × 8 =");
+    EXPECT_EQ(store.mostMissed(std::nullopt, 10)->size(), 4u);
+}
+
+TEST(RecordStore, MigratesAnEmptyFileAndReopensIt) {
+    TempDir dir;
+    const std::string path = dir.file("record.sqlite3");
+    std::ofstream(path).close();
+    {
+        RecordStore store(path, 0);
+        ASSERT_TRUE(store.available()) << store.lastError();
+        EXPECT_TRUE(store.damagedFileMovedTo().empty());
+        const RunId run = store.startRun(kjia(100)).value();
+        EXPECT_TRUE(store.recordQuestion(run, question("7 × 8 =", kWrong, 101)));
+        EXPECT_TRUE(store.endRun(run, {RunEnding::Returned, 0, 1, 102}));
+    }
+    {
+        Database db(path);
+        Statement version(db, "PRAGMA user_version");
+        ASSERT_TRUE(version.start().step());
+        EXPECT_EQ(version.integer(0), RecordStore::schemaVersion());
+        Statement journal(db, "PRAGMA journal_mode");
+        ASSERT_TRUE(journal.start().step());
+        EXPECT_EQ(journal.text(0), "wal");
+    }
+    RecordStore again(path, 0);
+    ASSERT_TRUE(again.available()) << again.lastError();
+    const auto runs = again.runs("kjia", 10).value();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].ending, RunEnding::Returned);
+    EXPECT_EQ(again.missedSet("kjia").value().size(), 1u);
+}
+
+TEST(RecordStore, ADamagedFileIsMovedAsideAndANewRecordStarted) {
+    const std::string contents[] = {
+        "this is not a database, only a note",
+        std::string("SQLite format 3\0", 16) + std::string(4080, '\x5a'),
+    };
+    for (const std::string& garbage : contents) {
+        TempDir dir;
+        const std::string path = dir.file("record.sqlite3");
+        std::ofstream(path, std::ios::binary) << garbage;
+        // An earlier damaged file of the same second is kept too.
+        std::ofstream(path + ".damaged-1797150000") << "older";
+
+        RecordStore store(path, 1797150000);
+        ASSERT_TRUE(store.available()) << store.lastError();
+        EXPECT_EQ(store.damagedFileMovedTo(), path + ".damaged-1797150000-1");
+        std::ifstream moved(store.damagedFileMovedTo(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), garbage);
+
+        const RunId run = store.startRun(kjia(100)).value();
+        EXPECT_TRUE(store.recordQuestion(run, question("7 × 8 =", kRight, 101)));
+        RecordStore again(path, 1797150100);
+        EXPECT_TRUE(again.damagedFileMovedTo().empty());
+        EXPECT_EQ(again.runs(std::nullopt, 10).value().size(), 1u);
+    }
+}
+
+TEST(RecordStore, AnUnwritablePlaceFailsEveryCallWithoutThrowing) {
+    TempDir dir;
+    // A folder that is a file: nobody, not even root, can create the record in it.
+    std::ofstream(dir.file("not-a-folder")) << "x";
+    RecordStore store(dir.file("not-a-folder/record.sqlite3"), 0);
+    EXPECT_FALSE(store.available());
+    EXPECT_FALSE(store.lastError().empty());
+    EXPECT_TRUE(store.damagedFileMovedTo().empty());
+    EXPECT_FALSE(store.startRun(kjia(100)));
+    EXPECT_FALSE(store.recordQuestion(1, question("7 × 8 =", kRight, 101)));
+    EXPECT_FALSE(store.endRun(1, {RunEnding::Completed, 0, 0, 102}));
+    EXPECT_FALSE(store.runs(std::nullopt, 10));
+    EXPECT_FALSE(store.progress(std::nullopt, 10));
+    EXPECT_FALSE(store.mostMissed(std::nullopt, 10));
+    EXPECT_FALSE(store.missedSet("kjia"));
+    EXPECT_FALSE(store.exportRows("kjia"));
+    EXPECT_FALSE(store.clear());
+    EXPECT_EQ(fs::directory_iterator(dir.path())->path().filename(), "not-a-folder");
+}
+
+TEST(RecordStore, ARecordFromANewerProgramIsLeftAlone) {
+    TempDir dir;
+    const std::string path = dir.file("record.sqlite3");
+    {
+        Database db(path);
+        db.exec("PRAGMA user_version = 99");
+    }
+    RecordStore store(path, 0);
+    EXPECT_FALSE(store.available());
+    EXPECT_TRUE(store.damagedFileMovedTo().empty());
+    EXPECT_FALSE(store.startRun(kjia(100)));
+    Database db(path);
+    Statement version(db, "PRAGMA user_version");
+    ASSERT_TRUE(version.start().step());
+    EXPECT_EQ(version.integer(0), 99);
+}
+
+} // namespace
+} // namespace shuhai::record
