@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 namespace shuhai::record {
 namespace {
@@ -232,6 +234,35 @@ TEST(RecordStore, AnUnwritablePlaceFailsEveryCallWithoutThrowing) {
     EXPECT_FALSE(store.exportRows("kjia"));
     EXPECT_FALSE(store.clear());
     EXPECT_EQ(fs::directory_iterator(dir.path())->path().filename(), "not-a-folder");
+}
+
+TEST(RecordStore, AFullDiskFailsTheWritesUntilThereIsRoomAgain) {
+    TempDir dir;
+    RecordStore store(dir.file("record.sqlite3"), 0);
+    ASSERT_TRUE(store.available()) << store.lastError();
+    const RunId run = store.startRun(kjia(100)).value();
+    // A file size limit stands in for the full disk: writes beyond it fail (EFBIG), for root
+    // too. ctest runs each test in a process of its own, which the limit dies with.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit full = before;
+    full.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    int recorded = 0;
+    while (recorded < 10000 && store.recordQuestion(run, question("7 × 8 =", kRight, 101)))
+        ++recorded;
+    const std::string error = store.lastError();
+    const bool endedWhileFull = store.endRun(run, {RunEnding::Completed, 0, 0, 102});
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_LT(recorded, 10000);
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(endedWhileFull);
+    EXPECT_TRUE(store.recordQuestion(run, question("7 × 8 =", kRight, 103))) << store.lastError();
+    EXPECT_TRUE(store.endRun(run, {RunEnding::Completed, 0, 0, 104})) << store.lastError();
+    EXPECT_EQ(store.runs("kjia", 1).value().at(0).right, recorded + 1);
 }
 
 TEST(RecordStore, ARecordFromANewerProgramIsLeftAlone) {
