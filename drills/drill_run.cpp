@@ -142,7 +142,7 @@ void DrillWindow::drawQuestion() {
     question_ = kind_.draw(desktop().random(), settings_);
     present();
     ++asked_;
-    tell([&](DrillRunObserver& o) { o.questionShown(question_.spoken, question_.answers); });
+    tell([&](DrillRunObserver& o) { o.questionShown(question_); });
 }
 
 void DrillWindow::present() {

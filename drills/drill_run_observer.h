@@ -3,6 +3,8 @@
 // What happens in a drill run, told to whoever listens (a learning record, a test). A listener
 // only hears: nothing in the run waits for it or depends on what it does.
 
+#include "drills/drill_kind.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,9 +32,9 @@ public:
     virtual ~DrillRunObserver() = default;
     // kind: the window's name ("kjia").
     virtual void runStarted(const std::string& /*kind*/, const RunSettings&) {}
-    // A new question: as a screen reader reads it, and the answers expected (two roots for the
-    // quadratic drill).
-    virtual void questionShown(const std::string& /*spoken*/, const std::vector<double>&) {}
+    // A new question: its texts, the answers expected (two roots for the quadratic drill) and
+    // how a screen reader reads it.
+    virtual void questionShown(const Question&) {}
     // typed: the answer box, or both root boxes joined by ", ".
     virtual void answered(const std::string& /*typed*/, bool /*right*/, double /*seconds*/) {}
     virtual void timedOut() {}

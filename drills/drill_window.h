@@ -10,6 +10,7 @@
 #include "ui/form.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace shuhai {
 
@@ -38,6 +39,11 @@ public:
     // Who hears what happens in a run; none by default. The observer outlives the window or
     // is taken away before it goes.
     void setRunObserver(DrillRunObserver* observer) { runObserver_ = observer; }
+    // A listener that lives as long as the window.
+    void ownRunObserver(std::unique_ptr<DrillRunObserver> observer) {
+        ownedObserver_ = std::move(observer);
+        runObserver_ = ownedObserver_.get();
+    }
 
 private:
     // Layout.
@@ -106,6 +112,7 @@ private:
     DrillPhase phase_ = DrillPhase::BeforeStart;
     int asked_ = 0; // questions drawn in this run
     DrillRunObserver* runObserver_ = nullptr;
+    std::unique_ptr<DrillRunObserver> ownedObserver_;
     bool paused_ = false;
     Question question_;
 

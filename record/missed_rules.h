@@ -30,11 +30,13 @@ struct AskedQuestion {
     std::string expected;
     QuestionOutcome outcome = QuestionOutcome::Right;
     std::int64_t at = 0; // seconds since the epoch
+    std::string form{};  // what a drill needs to ask it again
 };
 
 struct MissedQuestion {
     std::string question;
     std::string expected; // as last asked
+    std::string form{};   // as last asked
     int misses = 0;       // every miss, also those before the last right answers
     std::int64_t lastMissed = 0;
 };

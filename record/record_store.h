@@ -38,6 +38,9 @@ struct QuestionRecord {
     double seconds = 0;
     bool retry = false; // a failed question asked again
     std::int64_t at = 0;
+    // What a drill needs to ask the question again, in the drill's own words; the record
+    // keeps it as it came.
+    std::string form{};
 };
 
 struct RunFinish {

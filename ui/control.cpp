@@ -9,8 +9,19 @@ namespace shuhai {
 
 Control::Control(Form& form, ControlKind kind, std::string name)
     : form_(form), kind_(kind), name_(std::move(name)) {
-    tabStop_ =
-        kind == ControlKind::TextBox || kind == ControlKind::Button || kind == ControlKind::Option;
+    switch (kind) {
+    case ControlKind::TextBox:
+    case ControlKind::Button:
+    case ControlKind::Option:
+    case ControlKind::CheckBox:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::Table:
+        tabStop_ = true;
+        break;
+    default:
+        tabStop_ = false;
+    }
 }
 
 void Control::changed() {
@@ -22,8 +33,7 @@ void Control::setText(std::string text) {
         return;
     text_ = std::move(text);
     changed();
-    if (onChange && !form_.closed())
-        onChange();
+    fireChange();
 }
 
 template <typename T> static bool assign(T& field, const T& value) {
@@ -128,8 +138,67 @@ void Control::setAccessibleDescription(std::string description) {
         changed();
 }
 
+void Control::fireChange() {
+    if (onChange && !form_.closed())
+        onChange();
+}
+
+void Control::setChecked(bool on) {
+    if (on == checked_)
+        return;
+    checked_ = on;
+    changed();
+    fireChange();
+}
+
+void Control::setItems(std::vector<std::string> items) {
+    if (items == items_)
+        return;
+    items_ = std::move(items);
+    const int count = static_cast<int>(items_.size());
+    int chosen = selected_ < count ? selected_ : -1;
+    if (kind_ == ControlKind::ComboBox && chosen < 0 && count > 0)
+        chosen = 0;
+    const bool moved = chosen != selected_;
+    selected_ = chosen;
+    changed();
+    if (moved)
+        fireChange();
+}
+
+void Control::setSelectedIndex(int index) {
+    if (index < -1 || index >= static_cast<int>(items_.size()) || index == selected_)
+        return;
+    selected_ = index;
+    changed();
+    fireChange();
+}
+
+void Control::setColumns(std::vector<std::string> columns) {
+    if (assign(columns_, columns))
+        changed();
+}
+
+void Control::setRows(std::vector<std::vector<std::string>> rows) {
+    if (rows == rows_)
+        return;
+    rows_ = std::move(rows);
+    changed();
+}
+
+void Control::setFigure(Figure figure) {
+    if (figure == figure_)
+        return;
+    figure_ = std::move(figure);
+    changed();
+}
+
 void Control::click() {
-    if (visible_ && enabled_ && onClick && !form_.closed())
+    if (!visible_ || !enabled_ || form_.closed())
+        return;
+    if (kind_ == ControlKind::CheckBox)
+        setChecked(!checked_);
+    if (onClick && !form_.closed())
         onClick();
 }
 

@@ -5,9 +5,11 @@
 // reported to the form, which tells the window that shows it.
 
 #include "ui/colour.h"
+#include "ui/figure.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace shuhai {
 
@@ -23,6 +25,11 @@ enum class ControlKind {
     MenuEntry, // an entry of the menu named by parentMenu()
     Separator, // a separator in the menu named by parentMenu()
     StatusBar,
+    CheckBox,
+    ComboBox, // a drop-down list of items, one of them chosen
+    ListBox,  // a list of items, one of them (or none) selected
+    Table,    // rows of cells under column headings, read by rows
+    Picture,  // a figure of shapes (see figure.h)
 };
 
 enum class Align { Left, Centre, Right };
@@ -105,6 +112,26 @@ public:
     const std::string& shortcut() const { return shortcut_; }
     void setShortcut(std::string shortcut);
 
+    // Check boxes: whether checked. A change fires the change handler, whether the learner or
+    // the form made it.
+    bool checked() const { return checked_; }
+    void setChecked(bool on);
+    // Combo and list boxes: the items, and the one chosen (-1: none). A new list of items keeps
+    // the chosen index if it is still in range, else chooses none (a combo box: the first).
+    // A change of the chosen index fires the change handler.
+    const std::vector<std::string>& items() const { return items_; }
+    void setItems(std::vector<std::string> items);
+    int selectedIndex() const { return selected_; }
+    void setSelectedIndex(int index);
+    // Tables: the column headings and the rows of cells (a row as long as the headings).
+    const std::vector<std::string>& columns() const { return columns_; }
+    void setColumns(std::vector<std::string> columns);
+    const std::vector<std::vector<std::string>>& rows() const { return rows_; }
+    void setRows(std::vector<std::vector<std::string>> rows);
+    // Pictures: the shapes painted, in the control's own coordinates.
+    const Figure& figure() const { return figure_; }
+    void setFigure(Figure figure);
+
     // What a screen reader reads: buttons, labels and menu entries are named by their caption
     // unless a name is set; text boxes carry a fixed name and, for the answer box, a description.
     std::string accessibleName() const;
@@ -115,11 +142,13 @@ public:
     std::function<void()> onClick;
     std::function<void()> onChange;
 
-    // Runs the click handler if the control can be used: visible and enabled.
+    // Runs the click handler if the control can be used: visible and enabled. A check box
+    // changes its state first.
     void click();
 
 private:
     void changed();
+    void fireChange();
 
     Form& form_;
     ControlKind kind_;
@@ -146,6 +175,12 @@ private:
     std::string shortcut_;
     std::string accessibleName_;
     std::string description_;
+    bool checked_ = false;
+    std::vector<std::string> items_;
+    int selected_ = -1;
+    std::vector<std::string> columns_;
+    std::vector<std::vector<std::string>> rows_;
+    Figure figure_;
 };
 
 } // namespace shuhai

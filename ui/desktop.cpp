@@ -4,12 +4,27 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
 namespace shuhai {
 
 Desktop::~Desktop() = default;
+
+SaveOutcome Desktop::saveAs(const std::string&, const std::string&, const std::string&,
+                            std::string_view) {
+    return SaveOutcome::Failed;
+}
+
+std::string Desktop::recordPath() {
+    return {};
+}
+
+std::int64_t Desktop::secondsSinceEpoch() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
 
 void Desktop::registerWindow(const std::string& name, Factory factory) {
     factories_[name] = std::move(factory);

@@ -6,6 +6,7 @@
 
 #include "core/random_source.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,8 @@ namespace shuhai {
 class Form;
 
 enum class MessageIcon { None, Information, Exclamation, Critical };
+
+enum class SaveOutcome { Saved, Cancelled, Failed };
 
 class Desktop {
 public:
@@ -67,6 +70,15 @@ public:
     virtual std::optional<std::string> readFile(std::string_view path) = 0;
     // Replaces the file's content whole or not at all; false when it could not be written.
     virtual bool writeFile(std::string_view path, std::string_view content) = 0;
+    // Asks the learner where to save (a save dialog offering suggestedName in the documents
+    // folder; filter as "CSV 文件 (*.csv)"), then writes the content there whole or not at all.
+    virtual SaveOutcome saveAs(const std::string& title, const std::string& suggestedName,
+                               const std::string& filter, std::string_view content);
+    // The file of the learning record, its folder created if need be; empty: keep the record in
+    // memory only (no folder for it, or a desktop for tests).
+    virtual std::string recordPath();
+    // The time as seconds since the epoch, for dating what the record keeps.
+    virtual std::int64_t secondsSinceEpoch();
 
 protected:
     // A new form gets its window here, before it loads.

@@ -22,10 +22,10 @@ struct RunLog : DrillRunObserver {
         line.append(" penalty ").append(plainText(s.penalty));
         lines.push_back(line);
     }
-    void questionShown(const std::string& spoken, const std::vector<double>& answers) override {
+    void questionShown(const Question& q) override {
         std::string line = "shown ";
-        line.append(spoken).append(" →");
-        for (double a : answers)
+        line.append(q.spoken).append(" →");
+        for (double a : q.answers)
             line.append(" ").append(plainText(a));
         lines.push_back(line);
     }
@@ -49,7 +49,7 @@ struct RunLog : DrillRunObserver {
 };
 
 struct Throwing : DrillRunObserver {
-    void questionShown(const std::string&, const std::vector<double>&) override {
+    void questionShown(const Question&) override {
         throw std::runtime_error("the record is full");
     }
     void runEnded(RunEnd, std::int32_t, int) override { throw std::runtime_error("still full"); }

@@ -23,6 +23,16 @@ std::string roleOf(ControlKind kind) {
         return "menu";
     case ControlKind::MenuEntry:
         return "menu item";
+    case ControlKind::CheckBox:
+        return "check box";
+    case ControlKind::ComboBox:
+        return "combo box";
+    case ControlKind::ListBox:
+        return "list";
+    case ControlKind::Table:
+        return "table";
+    case ControlKind::Picture:
+        return "image";
     case ControlKind::Line:
     case ControlKind::Separator:
     case ControlKind::StatusBar:

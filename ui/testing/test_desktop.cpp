@@ -176,4 +176,16 @@ bool TestDesktop::writeFile(std::string_view path, std::string_view content) {
     return true;
 }
 
+SaveOutcome TestDesktop::saveAs(const std::string& title, const std::string& suggestedName,
+                                const std::string& filter, std::string_view content) {
+    saveDialogs.push_back({title, suggestedName, filter});
+    if (savePaths.empty())
+        return SaveOutcome::Cancelled;
+    const std::string path = savePaths.front();
+    savePaths.pop_front();
+    if (path.empty())
+        return SaveOutcome::Cancelled;
+    return writeFile(path, content) ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
 } // namespace shuhai::testing

@@ -49,6 +49,9 @@ public:
     void advance(std::int64_t ms);
     std::int64_t now() const { return now_; }
     void setTimeOfDay(double seconds) { timeOfDay_ = seconds; }
+    // The date the virtual clock started at, in seconds since the epoch; the clock's time is
+    // added to it.
+    void setEpochAtStart(std::int64_t seconds) { epochAtStart_ = seconds; }
 
     // What a learner does. Each acts only on a control that can be used, as on the screen;
     // typing stops at a box's length limit.
@@ -81,6 +84,15 @@ public:
     bool failWrites = false;
     bool failReads = false;
     std::vector<std::string> refusedWrites; // writes that failed
+    // Save dialogs: each is answered by the next scripted path (empty: Cancel; no answer left:
+    // Cancel); what is saved lands in `files` under that path, unless failWrites is set.
+    std::deque<std::string> savePaths;
+    struct SaveRecord {
+        std::string title, suggestedName, filter;
+    };
+    std::vector<SaveRecord> saveDialogs;
+    // The learning record's file; empty (the default) keeps it in memory.
+    std::string recordFile;
 
     void messageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
@@ -91,6 +103,10 @@ public:
     RandomSource& random() override { return random_; }
     std::optional<std::string> readFile(std::string_view path) override;
     bool writeFile(std::string_view path, std::string_view content) override;
+    SaveOutcome saveAs(const std::string& title, const std::string& suggestedName,
+                       const std::string& filter, std::string_view content) override;
+    std::string recordPath() override { return recordFile; }
+    std::int64_t secondsSinceEpoch() override { return epochAtStart_ + now_ / 1000; }
 
 private:
     void attach(Form& form) override;
@@ -114,6 +130,7 @@ private:
     std::uint64_t order_ = 0;
     std::int64_t now_ = 0;
     double timeOfDay_ = 36000;
+    std::int64_t epochAtStart_ = 1796083200; // 2026-12-01 00:00 UTC
     std::deque<std::string> answers_;
     std::function<std::string(const InputRecord&)> answerer_;
     ScriptedRandom random_;
