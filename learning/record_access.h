@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's one learning record: opened the first time something needs it (never at
+// start-up), in the file the desktop names, and whether the learner wants runs recorded. When
+// the record cannot be opened or written, the learner is told once in words; nothing else
+// stops.
+
+#include "record/record_store.h"
+
+#include <memory>
+#include <string>
+
+namespace shuhai {
+
+class Desktop;
+
+class RecordAccess {
+public:
+    explicit RecordAccess(Desktop& desktop);
+    ~RecordAccess();
+    RecordAccess(const RecordAccess&) = delete;
+    RecordAccess& operator=(const RecordAccess&) = delete;
+
+    // The store, opened on first use; nullptr when it cannot be opened (the learner has then
+    // been told, once).
+    record::RecordStore* store();
+    // Whether runs are recorded ("记录我的练习"); on at first, and kept in the record itself.
+    bool recording();
+    void setRecording(bool on);
+    // Tells the learner, once per program run, that the record failed; a writing call that
+    // returned false reports here. Nothing is shown while the record works.
+    void reportFailure();
+
+    Desktop& desktop() const { return desktop_; }
+
+private:
+    Desktop& desktop_;
+    std::unique_ptr<record::RecordStore> store_;
+    bool opened_ = false;
+    bool told_ = false;
+};
+
+} // namespace shuhai
