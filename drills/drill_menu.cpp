@@ -35,7 +35,7 @@ void DrillWindow::requestAnswer() {
         return;
     addToCount(1); // before the remark, which the count check would otherwise replace
     handle(DrillEvent::RequestAnswer);
-    tell([](DrillRunObserver& o) { o.answerRequested(); });
+    tell([&](DrillRunObserver& o) { o.answerRequested(secondsUsed()); });
     render();
     showAnswer();
     --questionNo_;

@@ -116,6 +116,10 @@ void DrillWindow::start() {
         return;
     }
 
+    const bool restarted = phase_ == DrillPhase::Asking || phase_ == DrillPhase::Judged ||
+                           phase_ == DrillPhase::Retrying;
+    if (restarted)
+        tell([&](DrillRunObserver& o) { o.runEnded(RunEnd::Returned, score_, asked_); });
     handle(DrillEvent::Start);
     render();
     asked_ = 0;
@@ -201,8 +205,7 @@ void DrillWindow::next() {
         std::string typed = answer_->text();
         if (second_)
             typed.append(", ").append(second_->text());
-        const double used = readNumber(limit_->text()) - readNumber(seconds_->text());
-        o.answered(typed, right, used);
+        o.answered(typed, right, secondsUsed());
     });
 
     if (right) {
@@ -255,6 +258,10 @@ void DrillWindow::countdownTick() {
     }
 }
 
+double DrillWindow::secondsUsed() const {
+    return readNumber(limit_->text()) - readNumber(seconds_->text());
+}
+
 void DrillWindow::timeOut() {
     addToCount(penalty_);
     seconds_->setForeColour(colours::white);
@@ -264,7 +271,7 @@ void DrillWindow::timeOut() {
     followFailure();
     handle(DrillEvent::TimeOut);
     render();
-    tell([](DrillRunObserver& o) { o.timedOut(); });
+    tell([&](DrillRunObserver& o) { o.timedOut(timeLimit_); });
     showAnswer();
     if (second_)
         setFocus(*answer_);

@@ -37,11 +37,12 @@ public:
     virtual void questionShown(const Question&) {}
     // typed: the answer box, or both root boxes joined by ", ".
     virtual void answered(const std::string& /*typed*/, bool /*right*/, double /*seconds*/) {}
-    virtual void timedOut() {}
-    virtual void answerRequested() {}
+    // seconds: the time the question was on screen, as the countdown counted it.
+    virtual void timedOut(double /*seconds*/) {}
+    virtual void answerRequested(double /*seconds*/) {}
     // A failed question is asked again.
     virtual void retried() {}
-    // asked: the questions drawn in the run.
+    // asked: the questions drawn in the run. A run that Start begins afresh ends as returned.
     virtual void runEnded(RunEnd, std::int32_t /*score*/, int /*asked*/) {}
 };
 

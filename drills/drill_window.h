@@ -73,6 +73,8 @@ private:
     // Sets the controls whose state is a function of the phase.
     void render();
     bool twoRoots() const { return second_ != nullptr; }
+    // The seconds the countdown has used on the question shown.
+    double secondsUsed() const;
 
     // Settings.
     void applyPreset(const Preset& preset);

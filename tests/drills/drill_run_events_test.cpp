@@ -34,8 +34,8 @@ struct RunLog : DrillRunObserver {
         line.append(typed).append(right ? " right " : " wrong ").append(plainText(seconds));
         lines.push_back(line.append("s"));
     }
-    void timedOut() override { lines.emplace_back("timed out"); }
-    void answerRequested() override { lines.emplace_back("requested"); }
+    void timedOut(double) override { lines.emplace_back("timed out"); }
+    void answerRequested(double) override { lines.emplace_back("requested"); }
     void retried() override { lines.emplace_back("retry"); }
     void runEnded(RunEnd how, std::int32_t score, int asked) override {
         std::string line = "ended ";
@@ -49,9 +49,7 @@ struct RunLog : DrillRunObserver {
 };
 
 struct Throwing : DrillRunObserver {
-    void questionShown(const Question&) override {
-        throw std::runtime_error("the record is full");
-    }
+    void questionShown(const Question&) override { throw std::runtime_error("the record is full"); }
     void runEnded(RunEnd, std::int32_t, int) override { throw std::runtime_error("still full"); }
 };
 
