@@ -56,6 +56,8 @@ public:
 
     virtual void messageBox(const std::string& text, const std::string& title,
                             MessageIcon icon) = 0;
+    // A question answered yes or no ("是" / "否"); no is the default and what closing answers.
+    virtual bool confirm(const std::string& text, const std::string& title) = 0;
     // The typed text, or empty text on Cancel.
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) = 0;

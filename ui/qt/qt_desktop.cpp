@@ -15,6 +15,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTime>
@@ -164,6 +165,18 @@ void QtDesktop::messageBox(const std::string& text, const std::string& title, Me
                     QString::fromStdString(text), QMessageBox::Ok, activeWindow());
     box.setWindowIconText(box.windowTitle()); // its name also when minimised
     box.exec();
+}
+
+bool QtDesktop::confirm(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::NoButton, activeWindow());
+    box.setWindowIconText(box.windowTitle()); // its name also when minimised
+    QPushButton* yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 std::string QtDesktop::inputBox(const std::string& prompt, const std::string& title,

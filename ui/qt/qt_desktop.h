@@ -41,6 +41,7 @@ public:
     FormWindow* windowOf(const Form& form) const;
 
     void messageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool confirm(const std::string& text, const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     void playCue(std::string_view path) override;

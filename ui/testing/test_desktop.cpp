@@ -176,6 +176,15 @@ bool TestDesktop::writeFile(std::string_view path, std::string_view content) {
     return true;
 }
 
+bool TestDesktop::confirm(const std::string& text, const std::string& title) {
+    confirms.push_back({text, title, MessageIcon::None});
+    if (confirmAnswers.empty())
+        return false;
+    const bool yes = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return yes;
+}
+
 SaveOutcome TestDesktop::saveAs(const std::string& title, const std::string& suggestedName,
                                 const std::string& filter, std::string_view content) {
     saveDialogs.push_back({title, suggestedName, filter});

@@ -73,6 +73,9 @@ public:
     ScriptedRandom& scriptedRandom() { return random_; }
 
     std::vector<MessageRecord> messages;
+    // Yes/no questions asked, and the scripted answers (no answer left: no).
+    std::vector<MessageRecord> confirms;
+    std::deque<bool> confirmAnswers;
     std::vector<InputRecord> inputs;
     std::vector<std::string> cues;
     std::vector<std::string> startedPrograms;
@@ -95,6 +98,7 @@ public:
     std::string recordFile;
 
     void messageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool confirm(const std::string& text, const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     void playCue(std::string_view path) override;
