@@ -135,6 +135,8 @@ void DrillWindow::start() {
     pointsPerQuestion_ = 100.0 / questionCount_;
     questionNo_ = 1;
     number_->setText("1");
+    if (source_)
+        source_->runBegins();
     drawQuestion();
     answer_->setText("");
     if (second_)
@@ -143,10 +145,22 @@ void DrillWindow::start() {
 
 void DrillWindow::drawQuestion() {
     desktop().random().reseed(desktop().secondsSinceMidnight());
-    question_ = kind_.draw(desktop().random(), settings_);
+    std::optional<Question> given = givenQuestion();
+    question_ = given ? std::move(*given) : kind_.draw(desktop().random(), settings_);
     present();
     ++asked_;
     tell([&](DrillRunObserver& o) { o.questionShown(question_); });
+}
+
+// A source that fails is a source with nothing to give: the drill goes on with its own draw.
+std::optional<Question> DrillWindow::givenQuestion() {
+    if (!source_)
+        return std::nullopt;
+    try {
+        return source_->next(desktop().random());
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 void DrillWindow::present() {

@@ -7,16 +7,22 @@
 #include "drills/drill_kind.h"
 #include "drills/drill_phases.h"
 #include "drills/drill_run_observer.h"
+#include "drills/drill_windows.h"
 #include "ui/form.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace shuhai {
 
 class DrillWindow final : public Form {
 public:
     DrillWindow(Desktop& desktop, const DrillKind& kind);
+    // The kind's mistakes drill, named mistakesWindow(kind.window): the same window, asking
+    // what the source hands out before drawing at random. Its observer still hears the kind's
+    // own name, so that the record keeps one kind.
+    DrillWindow(Desktop& desktop, const DrillKind& kind, std::unique_ptr<QuestionSource> source);
 
     void load() override;
     // A desktop's close command leaves the window as "返回(&X)" does.
@@ -62,6 +68,8 @@ private:
     void retryStep();
     void complete();
     void drawQuestion();
+    // The source's next question, if there is a source and it has one.
+    std::optional<Question> givenQuestion();
     void present();
     void showAnswer();
     void followFailure();
@@ -103,7 +111,10 @@ private:
         }
     }
 
+    // The kind with the mistakes drill's captions, for a mistakes drill; kind_ refers to it.
+    std::unique_ptr<const DrillKind> mistakesKind_;
     const DrillKind& kind_;
+    std::unique_ptr<QuestionSource> source_;
     DrawSettings settings_;
     double penalty_ = 0;
     double questionCount_ = 0;

@@ -10,6 +10,22 @@ std::string mistakesWindow(std::string_view kind) {
     return std::string(kind) + "错题";
 }
 
+namespace {
+std::unique_ptr<const DrillKind> withMistakesTexts(const DrillKind& kind) {
+    auto copy = std::make_unique<DrillKind>(kind);
+    copy->texts = mistakesTexts(kind.texts);
+    return copy;
+}
+} // namespace
+
+DrillWindow::DrillWindow(Desktop& desktop, const DrillKind& kind,
+                         std::unique_ptr<QuestionSource> source)
+    : Form(desktop, mistakesWindow(kind.window)), mistakesKind_(withMistakesTexts(kind)),
+      kind_(*mistakesKind_), source_(std::move(source)) {
+    build();
+    connect();
+}
+
 void registerDrillWindows(Desktop& desktop, DrillWindowExtras extras) {
     auto shared = std::make_shared<DrillWindowExtras>(std::move(extras));
     for (const DrillKind* kind : {&additionDrill(), &subtractionDrill(), &multiplicationDrill(),
@@ -21,7 +37,14 @@ void registerDrillWindows(Desktop& desktop, DrillWindowExtras extras) {
                 window->ownRunObserver(shared->observer(*kind));
             return window;
         });
-        // TODO(mistakes): register mistakesWindow(kind->window) when shared->mistakes is set.
+        if (!shared->mistakes)
+            continue;
+        desktop.registerWindow(mistakesWindow(kind->window), [kind, shared](Desktop& d) {
+            auto window = std::make_unique<DrillWindow>(d, *kind, shared->mistakes(*kind));
+            if (shared->observer)
+                window->ownRunObserver(shared->observer(*kind));
+            return window;
+        });
     }
 }
 

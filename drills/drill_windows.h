@@ -22,6 +22,8 @@ public:
     virtual ~QuestionSource() = default;
     // The next question; nullopt: none left, draw one at random.
     virtual std::optional<Question> next(RandomSource& random) = 0;
+    // A run begins: the next question asked is its first.
+    virtual void runBegins() {}
 };
 
 struct DrillWindowExtras {
@@ -38,5 +40,7 @@ void registerDrillWindows(Desktop& desktop, DrillWindowExtras extras = {});
 std::string mistakesWindow(std::string_view kind);
 // What a mistakes drill's caption carries after the kind's caption.
 inline constexpr std::string_view kMistakesCaption = "（错题重练）";
+// A kind's texts with its captions marked as the mistakes drill's, paused or not.
+DrillTexts mistakesTexts(DrillTexts texts);
 
 } // namespace shuhai
