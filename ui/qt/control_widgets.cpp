@@ -2,6 +2,9 @@
 #include "ui/qt/control_widgets.h"
 
 #include "core/full_width.h"
+#include "ui/qt/choice_widgets.h"
+#include "ui/qt/picture_widget.h"
+#include "ui/qt/table_widget.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -138,8 +141,17 @@ void syncCommon(const Control& control, QWidget* w) {
         w->setCursor(Qt::WaitCursor);
     else if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::WaitCursor)
         w->unsetCursor();
-    if (control.kind() != ControlKind::Label && control.kind() != ControlKind::Line)
+    switch (control.kind()) {
+    case ControlKind::Label:
+    case ControlKind::Line:
+        break;
+    case ControlKind::Picture:
+        // Clicking a picture leaves the focus where it was.
+        w->setFocusPolicy(control.tabStop() ? Qt::StrongFocus : Qt::NoFocus);
+        break;
+    default:
         w->setFocusPolicy(control.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void syncTextBox(const Control& control, QWidget* w) {
@@ -181,8 +193,9 @@ QColor toQColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
-QWidget* createControlWidget(Control& control, QWidget* parent, std::function<void()> activated,
-                             std::function<void(const QString&)> edited) {
+QWidget* createControlWidget(Control& control, QWidget* parent, WidgetEvents events) {
+    auto& activated = events.activated;
+    auto& edited = events.edited;
     QWidget* w = nullptr;
     switch (control.kind()) {
     case ControlKind::Label:
@@ -244,6 +257,21 @@ QWidget* createControlWidget(Control& control, QWidget* parent, std::function<vo
     case ControlKind::Line:
         w = new LineWidget(parent);
         break;
+    case ControlKind::CheckBox:
+        w = createCheckBox(parent, std::move(activated));
+        break;
+    case ControlKind::ComboBox:
+        w = createComboBox(parent, std::move(events.chosen));
+        break;
+    case ControlKind::ListBox:
+        w = createListBox(parent, std::move(events.chosen));
+        break;
+    case ControlKind::Table:
+        w = createTable(parent);
+        break;
+    case ControlKind::Picture:
+        w = createPicture(parent);
+        break;
     default:
         return nullptr;
     }
@@ -302,6 +330,21 @@ void syncControlWidget(const Control& control, QWidget* w) {
             control.lineWidth());
         break;
     }
+    case ControlKind::CheckBox:
+        syncCheckBox(control, w);
+        break;
+    case ControlKind::ComboBox:
+        syncComboBox(control, w);
+        break;
+    case ControlKind::ListBox:
+        syncListBox(control, w);
+        break;
+    case ControlKind::Table:
+        syncTable(control, w);
+        break;
+    case ControlKind::Picture:
+        syncPicture(control, w);
+        break;
     default:
         break;
     }

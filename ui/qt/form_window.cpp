@@ -64,22 +64,7 @@ void FormWindow::build() {
             statusBar()->setSizeGripEnabled(false);
             break;
         default: {
-            QWidget* w = createControlWidget(
-                *control, canvas_,
-                [this, control] {
-                    if (!form_)
-                        return;
-                    // An option's handler may open a modal box: it runs once an accessibility
-                    // client's selection has returned.
-                    if (control->kind() == ControlKind::Option)
-                        desktop_.dispatchLater([control] { control->click(); });
-                    else
-                        dispatch([control] { control->click(); });
-                },
-                [this, control](const QString& text) {
-                    if (form_)
-                        dispatch([control, text] { control->setText(text.toStdString()); });
-                });
+            QWidget* w = createControlWidget(*control, canvas_, eventsOf(*control));
             if (!w)
                 break;
             widgets_[control] = w;
@@ -103,6 +88,48 @@ void FormWindow::build() {
     }
     syncWindow();
     syncTabOrder();
+}
+
+WidgetEvents FormWindow::eventsOf(Control& control) {
+    Control* c = &control;
+    WidgetEvents events;
+    events.activated = [this, c] {
+        if (!form_)
+            return;
+        // An option's or a check box's handler may open a modal box: it runs once an
+        // accessibility client's selection or toggle has returned.
+        if (c->kind() == ControlKind::Option)
+            desktop_.dispatchLater([c] { c->click(); });
+        else if (c->kind() == ControlKind::CheckBox)
+            desktop_.dispatchLater([this, c] {
+                c->click();
+                resync(*c);
+            });
+        else
+            dispatch([c] { c->click(); });
+    };
+    events.edited = [this, c](const QString& text) {
+        if (form_)
+            dispatch([c, text] { c->setText(text.toStdString()); });
+    };
+    events.chosen = [this, c](int index) {
+        if (form_)
+            dispatch([this, c, index] {
+                c->setSelectedIndex(index);
+                resync(*c);
+            });
+    };
+    return events;
+}
+
+// A check box or list changes its state before the form hears of it. Where the form does not
+// follow (the control was disabled meanwhile, the index is out of range), the widget shows
+// the form's state again.
+void FormWindow::resync(const Control& control) {
+    if (!form_)
+        return;
+    if (auto it = widgets_.find(&control); it != widgets_.end())
+        syncControlWidget(control, it->second);
 }
 
 void FormWindow::addMenuItem(Control& control) {

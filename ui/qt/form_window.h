@@ -18,6 +18,7 @@ class QTimer;
 namespace shuhai::qt {
 
 class QtDesktop;
+struct WidgetEvents;
 
 class FormWindow : public QMainWindow, private FormObserver {
 public:
@@ -43,6 +44,8 @@ private:
     void focusMoved(Control& control) override;
 
     void build();
+    WidgetEvents eventsOf(Control& control);
+    void resync(const Control& control);
     void addMenuItem(Control& control);
     void syncMenuItem(const Control& control);
     void syncTabOrder();

@@ -6,17 +6,19 @@
 #include "ui/qt/form_window.h"
 #include "ui/qt/program_icon.h"
 #include "ui/qt/resource_paths.h"
+#include "ui/qt/whole_file.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTime>
 
@@ -54,6 +56,28 @@ bool startDetached(const QString& program, const QString& workingDirectory) {
     });
 #endif
     return process.startDetached();
+}
+
+// The file the learner picks in a save dialog that starts in the documents folder with the
+// suggested name; empty on Cancel. A name typed without an extension gets the filter's first
+// one, and the dialog asks before that file is overwritten too.
+QString askSavePath(QWidget* parent, const QString& title, const QString& suggestedName,
+                    const QString& filter) {
+    QFileDialog dialog(parent, title);
+    dialog.setWindowIconText(title); // its name also when minimised
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog.setDirectory(documents);
+    dialog.selectFile(QDir(documents).filePath(suggestedName));
+    const QRegularExpressionMatch suffix =
+        QRegularExpression(QStringLiteral(R"(\*\.([^\s;)*]+))")).match(filter);
+    if (suffix.hasMatch())
+        dialog.setDefaultSuffix(suffix.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
 }
 
 } // namespace
@@ -226,15 +250,23 @@ bool QtDesktop::writeFile(std::string_view path, std::string_view content) {
         target = QDir(folders_.newSettings).filePath(nativeRelative(path));
         QDir().mkpath(folders_.newSettings);
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto size = static_cast<qint64>(content.size());
-    // The content goes to disk before the commit: a write that fails there (a full disk)
-    // would otherwise go unnoticed by the commit, which would put a cut file in place.
-    if (file.write(content.data(), size) != size || !file.flush())
-        return false;
-    return file.commit();
+    return writeWholeFile(target, content);
+}
+
+SaveOutcome QtDesktop::saveAs(const std::string& title, const std::string& suggestedName,
+                              const std::string& filter, std::string_view content) {
+    const QString path =
+        askSavePath(activeWindow(), QString::fromStdString(title),
+                    QString::fromStdString(suggestedName), QString::fromStdString(filter));
+    if (path.isEmpty())
+        return SaveOutcome::Cancelled;
+    return writeWholeFile(path, content) ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
+std::string QtDesktop::recordPath() {
+    if (folders_.recordData.isEmpty() || !QDir().mkpath(folders_.recordData))
+        return {};
+    return QDir(folders_.recordData).filePath(QStringLiteral("record.sqlite3")).toStdString();
 }
 
 } // namespace shuhai::qt

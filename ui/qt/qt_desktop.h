@@ -50,6 +50,9 @@ public:
     RandomSource& random() override { return random_; }
     std::optional<std::string> readFile(std::string_view path) override;
     bool writeFile(std::string_view path, std::string_view content) override;
+    SaveOutcome saveAs(const std::string& title, const std::string& suggestedName,
+                       const std::string& filter, std::string_view content) override;
+    std::string recordPath() override;
 
 private:
     void attach(Form& form) override;

@@ -14,12 +14,15 @@ ResourceFolders ResourceFolders::standard() {
     const QString config =
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
             .filePath(QStringLiteral("shuhai"));
+    const QString data = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                             .filePath(QStringLiteral("shuhai"));
     return {
         .data = {QDir::currentPath(), programDir,
                  program.filePath(QStringLiteral("../share/shuhai"))},
         .programs = {programDir, program.filePath(QStringLiteral("../libexec/shuhai"))},
         .settings = {QDir::currentPath(), programDir, config},
         .newSettings = config,
+        .recordData = data,
     };
 }
 

@@ -23,6 +23,9 @@ struct ResourceFolders {
     QStringList settings;
     // Where a preference file found nowhere is created: $XDG_CONFIG_HOME/shuhai.
     QString newSettings;
+    // The learning record's folder: $XDG_DATA_HOME/shuhai. Empty: the record is kept in memory
+    // only (tests that give their own folders and none for the record).
+    QString recordData{};
 
     // The folders of the running program.
     static ResourceFolders standard();
