@@ -34,8 +34,12 @@ struct RunLog : DrillRunObserver {
         line.append(typed).append(right ? " right " : " wrong ").append(plainText(seconds));
         lines.push_back(line.append("s"));
     }
-    void timedOut(double) override { lines.emplace_back("timed out"); }
-    void answerRequested(double) override { lines.emplace_back("requested"); }
+    void timedOut(double seconds) override {
+        lines.push_back("timed out " + plainText(seconds) + "s");
+    }
+    void answerRequested(double seconds) override {
+        lines.push_back("requested " + plainText(seconds) + "s");
+    }
     void retried() override { lines.emplace_back("retry"); }
     void runEnded(RunEnd how, std::int32_t score, int asked) override {
         std::string line = "ended ";
@@ -60,11 +64,13 @@ TEST_F(DrillRunEventsTest, EachWayARunEndsIsTold) {
     const struct {
         const char* name;
         const char* button;
+        std::vector<int> operands; // what the run draws, nothing left over
         std::function<void(DrillRunEventsTest&)> run;
         std::vector<std::string> expected;
     } rows[] = {
         {"completed",
          "Command4",
+         {3, 5, 2, 2, 1, 1},
          [](DrillRunEventsTest& t) {
              t.desktop.advance(2000);
              t.answer("8");
@@ -79,19 +85,44 @@ TEST_F(DrillRunEventsTest, EachWayARunEndsIsTold) {
           "ended completed score 100 asked 3"}},
         {"returned after a time-out and an answer request",
          "Command4",
+         {3, 5},
          [](DrillRunEventsTest& t) {
              t.desktop.advance(20000);
              t.requestAnswer();
              t.returnToMain();
          },
-         {addition, "shown 3 + 5 = → 8", "timed out", "requested",
+         {addition, "shown 3 + 5 = → 8", "timed out 20s", "requested 20s",
+          "ended returned score 0 asked 1"}},
+        {"returned after an answer request in time",
+         "Command4",
+         {3, 5},
+         [](DrillRunEventsTest& t) {
+             t.desktop.advance(5000);
+             t.requestAnswer();
+             t.returnToMain();
+         },
+         {addition, "shown 3 + 5 = → 8", "requested 5s", "ended returned score 0 asked 1"}},
+        // A wrong answer's penalty changes the count, which makes Start pressable again.
+        {"begun afresh by Start, then returned",
+         "Command4",
+         {3, 5, 2, 2},
+         [](DrillRunEventsTest& t) {
+             t.desktop.advance(4000);
+             t.answer("5");
+             t.pressStart();
+             t.returnToMain();
+         },
+         {addition, "shown 3 + 5 = → 8", "answered 5 wrong 4s", "ended returned score 0 asked 1",
+          "started kjia range 100 count 3 limit 20 penalty 1", "shown 2 + 2 = → 4",
           "ended returned score 0 asked 1"}},
         {"closed by the desktop",
          "Command4",
+         {3, 5},
          [](DrillRunEventsTest& t) { t.desktop.pressCloseBox(*t.drill); },
          {addition, "shown 3 + 5 = → 8", "ended closed score 0 asked 1"}},
         {"returned after a retry",
          "Command8",
+         {3, 5},
          [](DrillRunEventsTest& t) {
              t.answer("10");
              t.desktop.advance(3000);
@@ -108,10 +139,7 @@ TEST_F(DrillRunEventsTest, EachWayARunEndsIsTold) {
         RunLog log;
         drill->setRunObserver(&log);
         customise({"100", "2", "20", "1"});
-        // Only the completed run draws all three questions; the others leave nothing over.
-        script(std::string(r.name) == "completed" ? std::vector<int>{3, 5, 2, 2, 1, 1}
-                                                  : std::vector<int>{3, 5},
-               100);
+        script(r.operands, 100);
         pressStart();
         const std::string window = drill->name();
         r.run(*this);
