@@ -30,6 +30,7 @@ std::vector<MissedQuestion> missedSet(std::span<const AskedQuestion> asked) {
         Seen& seen = byQuestion[a.question];
         seen.missed.question = a.question;
         seen.missed.expected = a.expected;
+        seen.missed.form = a.form;
         seen.history.push_back(a.outcome);
         if (isMiss(a.outcome)) {
             ++seen.missed.misses;

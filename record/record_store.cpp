@@ -2,6 +2,7 @@
 #include "record/record_store.h"
 
 #include "core/concat.h"
+#include "record/record_schema.h"
 #include "record/sqlite.h"
 
 #include <filesystem>
@@ -11,45 +12,16 @@
 namespace shuhai::record {
 namespace {
 
-// The schema, one step per version: step i brings a file from user_version i to i + 1 and
-// writes that number itself, in the same transaction. A new version is one more step at the
-// end; a step is never changed once a program that writes it is out.
-constexpr Sql kMigrations[] = {
-    R"sql(
-    CREATE TABLE runs (
-        id INTEGER PRIMARY KEY,
-        kind TEXT NOT NULL,
-        range INTEGER NOT NULL,
-        count REAL NOT NULL,
-        time_limit REAL NOT NULL,
-        penalty REAL NOT NULL,
-        started INTEGER NOT NULL,
-        ended INTEGER,
-        ending TEXT NOT NULL DEFAULT 'open'
-            CHECK (ending IN ('open', 'completed', 'returned', 'closed')),
-        asked INTEGER NOT NULL DEFAULT 0,
-        right_answers INTEGER NOT NULL DEFAULT 0,
-        score INTEGER NOT NULL DEFAULT 0
-    );
-    CREATE INDEX runs_by_kind ON runs (kind, started);
-    CREATE TABLE questions (
-        id INTEGER PRIMARY KEY,
-        run_id INTEGER NOT NULL REFERENCES runs (id) ON DELETE CASCADE,
-        question TEXT NOT NULL,
-        expected TEXT NOT NULL,
-        typed TEXT NOT NULL,
-        outcome TEXT NOT NULL
-            CHECK (outcome IN ('right', 'wrong', 'timed_out', 'answer_requested')),
-        seconds REAL NOT NULL,
-        retry INTEGER NOT NULL,
-        at INTEGER NOT NULL
-    );
-    CREATE INDEX questions_by_run ON questions (run_id);
-    PRAGMA user_version = 1;
-    )sql",
-};
+// How long a write waits for another copy of the program that holds the file's write lock. In
+// WAL mode only a commit holds it (some 10 µs; a checkpoint does not), so the wait is short
+// when the other copy is well; when it is not, the write fails and is reported rather than
+// freezing the window that made it.
+constexpr int kBusyTimeoutMs = 100;
 
-constexpr int kSchemaVersion = static_cast<int>(std::size(kMigrations));
+// The settings table's words, readable in the file as the other columns are.
+constexpr std::string_view kRecordingKey = "recording";
+constexpr std::string_view kOn = "on";
+constexpr std::string_view kOff = "off";
 
 bool isDamage(int code) {
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
@@ -61,20 +33,6 @@ std::string firstText(Statement& s) {
     std::string text = s.step() ? s.text(0) : std::string();
     s.start();
     return text;
-}
-
-void migrate(Database& db) {
-    Statement version(db, "PRAGMA user_version");
-    version.start();
-    const std::int64_t from = version.step() ? version.integer(0) : 0;
-    version.start();
-    if (from > kSchemaVersion)
-        throw SqliteError(SQLITE_ERROR, "the record was written by a newer version of the program");
-    for (std::int64_t step = from; step < kSchemaVersion; ++step) {
-        Transaction t(db);
-        db.exec(kMigrations[step]);
-        t.commit();
-    }
 }
 
 // Moves a damaged file and its write-ahead log aside under a name that says so, never over an
@@ -119,8 +77,8 @@ struct RecordStore::Statements {
         : insertRun(db, "INSERT INTO runs (kind, range, count, time_limit, penalty, started) "
                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
           insertQuestion(db,
-                         "INSERT INTO questions (run_id, question, expected, typed, "
-                         "outcome, seconds, retry, at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
+                         "INSERT INTO questions (run_id, question, expected, typed, outcome, "
+                         "seconds, retry, at, form) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
           endRun(db, "UPDATE runs SET ended = ?2, ending = ?3, score = ?4, asked = ?5, "
                      "right_answers = (SELECT count(*) FROM questions "
                      "WHERE run_id = ?1 AND outcome = 'right') "
@@ -150,14 +108,16 @@ struct RecordStore::Statements {
                          "WHERE ?1 IS NULL OR r.kind = ?1 GROUP BY q.question "
                          "HAVING misses > 0 ORDER BY misses DESC, max(q.at) DESC, q.question "
                          "LIMIT ?2"),
-          asked(db, "SELECT q.question, q.expected, q.outcome, q.at "
+          asked(db, "SELECT q.question, q.expected, q.outcome, q.at, q.form "
                     "FROM questions q JOIN runs r ON r.id = q.run_id "
                     "WHERE r.kind = ?1 ORDER BY q.at, q.id"),
           exportRows(db, "SELECT r.id, r.kind, r.started, r.ended, r.ending, r.range, r.count, "
                          "r.time_limit, r.penalty, r.asked, r.right_answers, r.score, "
                          "q.id, q.question, q.expected, q.typed, q.outcome, q.seconds, q.retry, "
                          "q.at FROM runs r LEFT JOIN questions q ON q.run_id = r.id "
-                         "WHERE r.kind = ?1 ORDER BY r.started, r.id, q.id") {}
+                         "WHERE ?1 IS NULL OR r.kind = ?1 ORDER BY r.started, r.id, q.id"),
+          readSetting(db, "SELECT value FROM settings WHERE key = ?1"),
+          writeSetting(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)") {}
 
     Statement insertRun;
     Statement insertQuestion;
@@ -167,6 +127,8 @@ struct RecordStore::Statements {
     Statement mostMissed;
     Statement asked;
     Statement exportRows;
+    Statement readSetting;
+    Statement writeSetting;
 };
 
 RecordStore::RecordStore(const std::string& path, std::int64_t now) {
@@ -182,7 +144,7 @@ RecordStore::RecordStore(const std::string& path, std::int64_t now) {
 RecordStore::~RecordStore() = default;
 
 int RecordStore::schemaVersion() {
-    return kSchemaVersion;
+    return static_cast<int>(schemaSteps().size());
 }
 
 bool RecordStore::available() const {
@@ -197,7 +159,7 @@ void RecordStore::open(const std::string& path, std::int64_t now) {
     const bool inMemory = path == ":memory:";
     auto connect = [&] {
         db_ = std::make_unique<Database>(path);
-        sqlite3_busy_timeout(db_->handle(), 250);
+        sqlite3_busy_timeout(db_->handle(), kBusyTimeoutMs);
         Statement check(*db_, "PRAGMA integrity_check(1)");
         if (const std::string verdict = firstText(check); verdict != "ok")
             throw SqliteError(SQLITE_CORRUPT, concat("integrity check: ", verdict));
@@ -209,7 +171,7 @@ void RecordStore::open(const std::string& path, std::int64_t now) {
             db_->exec("PRAGMA synchronous = NORMAL");
         }
         db_->exec("PRAGMA foreign_keys = ON");
-        migrate(*db_);
+        bringUpToDate(*db_);
         statements_ = std::make_unique<Statements>(*db_);
     };
     try {
@@ -272,6 +234,7 @@ bool RecordStore::recordQuestion(RunId run, const QuestionRecord& q) {
             .bind(6, q.seconds)
             .bind(7, std::int64_t{q.retry})
             .bind(8, q.at)
+            .bind(9, std::string_view(q.form))
             .run();
         return true;
     });
@@ -363,16 +326,17 @@ std::optional<std::vector<MissedQuestion>> RecordStore::missedSet(const std::str
         s.start().bind(1, std::string_view(kind));
         std::vector<AskedQuestion> asked;
         while (s.step())
-            asked.push_back({s.text(0), s.text(1), outcomeOf(s.text(2)), s.integer(3)});
+            asked.push_back({s.text(0), s.text(1), outcomeOf(s.text(2)), s.integer(3), s.text(4)});
         s.start();
         return record::missedSet(asked);
     });
 }
 
-std::optional<std::vector<ExportRow>> RecordStore::exportRows(const std::string& kind) {
+std::optional<std::vector<ExportRow>> RecordStore::exportRows(const KindFilter& kind) {
     return guarded([&]() -> std::optional<std::vector<ExportRow>> {
         Statement& s = statements_->exportRows;
-        s.start().bind(1, std::string_view(kind));
+        s.start();
+        bindKind(s, 1, kind);
         std::vector<ExportRow> rows;
         while (s.step()) {
             ExportRow r;
@@ -397,6 +361,24 @@ std::optional<std::vector<ExportRow>> RecordStore::exportRows(const std::string&
         }
         s.start();
         return rows;
+    });
+}
+
+std::optional<bool> RecordStore::recording() {
+    return guarded([&]() -> std::optional<bool> {
+        Statement& s = statements_->readSetting;
+        s.start().bind(1, kRecordingKey);
+        // Only a learner who turned it off has a row that says so; anything else is on.
+        const bool on = !s.step() || s.text(0) != kOff;
+        s.start();
+        return on;
+    });
+}
+
+bool RecordStore::setRecording(bool on) {
+    return guarded([&] {
+        statements_->writeSetting.start().bind(1, kRecordingKey).bind(2, on ? kOn : kOff).run();
+        return true;
     });
 }
 

@@ -3,7 +3,8 @@
 // The learning record: every run and every question asked, kept in an SQLite file (or in
 // memory). The store never throws into its caller: when the file cannot be opened or written,
 // each call reports failure and the record is unavailable, while the drills go on without it.
-// Times are seconds since the epoch, passed in by the caller.
+// Two copies of the program may share one file: each write waits only briefly for the other
+// and fails rather than freeze. Times are seconds since the epoch, passed in by the caller.
 
 #include "record/csv_export.h"
 #include "record/missed_rules.h"
@@ -108,8 +109,12 @@ public:
     std::optional<std::vector<MissCount>> mostMissed(const KindFilter& kind, int limit);
     // The missed set of a kind in the order a mistakes drill asks it.
     std::optional<std::vector<MissedQuestion>> missedSet(const std::string& kind);
-    // A kind's runs and questions for exportCsv, oldest first.
-    std::optional<std::vector<ExportRow>> exportRows(const std::string& kind);
+    // Runs and their questions for exportCsv, oldest first.
+    std::optional<std::vector<ExportRow>> exportRows(const KindFilter& kind);
+
+    // Whether the learner wants runs recorded: on until turned off. nullopt: unreadable.
+    std::optional<bool> recording();
+    bool setRecording(bool on);
 
     // The schema version this program writes.
     static int schemaVersion();

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/record_schema.h"
 #include "record/record_store.h"
 #include "record/sqlite.h"
+#include "tests/record/full_disk.h"
+#include "tests/record/temp_dir.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/resource.h>
 
 namespace shuhai::record {
 namespace {
@@ -18,26 +18,6 @@ constexpr QuestionOutcome kRight = QuestionOutcome::Right;
 constexpr QuestionOutcome kWrong = QuestionOutcome::Wrong;
 constexpr QuestionOutcome kTimedOut = QuestionOutcome::TimedOut;
 constexpr QuestionOutcome kRequested = QuestionOutcome::AnswerRequested;
-
-// A fresh folder under /tmp, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        std::string name = "/tmp/shuhai-record-XXXXXX";
-        if (mkdtemp(name.data()) == nullptr)
-            throw std::runtime_error("mkdtemp");
-        path_ = name;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 RunStart kjia(std::int64_t at) {
     return {"kjia", 100, 10, 6, 1, at};
@@ -147,18 +127,27 @@ TEST(RecordStore, TheMissedSetOfAKindInTheMistakesDrillsOrder) {
     RecordStore store(":memory:", 0);
     const RunId a = store.startRun(kjia(100)).value();
     const RunId other = store.startRun({"kjian", 100, 10, 6, 0, 100}).value();
+    auto asked = [](std::string text, std::int64_t at, std::string form) {
+        QuestionRecord q = question(std::move(text), kWrong, at);
+        q.form = std::move(form);
+        return q;
+    };
     store.recordQuestion(other, question("9 - 3 =", kWrong, 101));
     store.recordQuestion(a, question("7 × 8 =", kWrong, 102));
-    store.recordQuestion(a, question("6 × 9 =", kWrong, 103));
-    store.recordQuestion(a, question("6 × 9 =", kWrong, 104));
+    store.recordQuestion(a, asked("6 × 9 =", 103, "q1 first"));
+    store.recordQuestion(a, asked("6 × 9 =", 104, "q1 again"));
     store.recordQuestion(a, question("2 × 3 =", kWrong, 105));
     for (std::int64_t at : {106, 107, 108})
         store.recordQuestion(a, question("2 × 3 =", kRight, at));
     const auto set = store.missedSet("kjia").value();
     ASSERT_EQ(set.size(), 2u);
     EXPECT_EQ(set[0].question, "6 × 9 =");
+    EXPECT_EQ(set[0].form, "q1 again");
     EXPECT_EQ(set[1].question, "7 × 8 =");
+    EXPECT_EQ(set[1].form, "");
     EXPECT_EQ(store.mostMissed(std::nullopt, 10)->size(), 4u);
+    EXPECT_EQ(store.exportRows("kjia").value().size(), 7u);
+    EXPECT_EQ(store.exportRows(std::nullopt).value().size(), 8u) << "every kind";
 }
 
 TEST(RecordStore, MigratesAnEmptyFileAndReopensIt) {
@@ -232,37 +221,39 @@ TEST(RecordStore, AnUnwritablePlaceFailsEveryCallWithoutThrowing) {
     EXPECT_FALSE(store.mostMissed(std::nullopt, 10));
     EXPECT_FALSE(store.missedSet("kjia"));
     EXPECT_FALSE(store.exportRows("kjia"));
+    EXPECT_FALSE(store.recording());
+    EXPECT_FALSE(store.setRecording(false));
     EXPECT_FALSE(store.clear());
     EXPECT_EQ(fs::directory_iterator(dir.path())->path().filename(), "not-a-folder");
 }
 
 TEST(RecordStore, AFullDiskFailsTheWritesUntilThereIsRoomAgain) {
     TempDir dir;
-    RecordStore store(dir.file("record.sqlite3"), 0);
+    const std::string path = dir.file("record.sqlite3");
+    RecordStore store(path, 0);
     ASSERT_TRUE(store.available()) << store.lastError();
     const RunId run = store.startRun(kjia(100)).value();
-    // A file size limit stands in for the full disk: writes beyond it fail (EFBIG), for root
-    // too. ctest runs each test in a process of its own, which the limit dies with.
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit full = before;
-    full.rlim_cur = 64 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
-    int recorded = 0;
-    while (recorded < 10000 && store.recordQuestion(run, question("7 × 8 =", kRight, 101)))
-        ++recorded;
-    const std::string error = store.lastError();
-    const bool endedWhileFull = store.endRun(run, {RunEnding::Completed, 0, 0, 102});
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, oldHandler);
-
-    EXPECT_LT(recorded, 10000);
+    ASSERT_TRUE(store.recordQuestion(run, question("7 × 8 =", kRight, 101)));
+    bool recordedWhileFull = true;
+    bool endedWhileFull = true;
+    std::string error;
+    {
+        const FullDisk full = FullDisk::atLogOf(path);
+        ASSERT_TRUE(full.ok());
+        recordedWhileFull = store.recordQuestion(run, question("6 × 9 =", kRight, 102));
+        error = store.lastError();
+        endedWhileFull = store.endRun(run, {RunEnding::Completed, 0, 0, 103});
+    }
+    EXPECT_FALSE(recordedWhileFull);
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(endedWhileFull);
-    EXPECT_TRUE(store.recordQuestion(run, question("7 × 8 =", kRight, 103))) << store.lastError();
-    EXPECT_TRUE(store.endRun(run, {RunEnding::Completed, 0, 0, 104})) << store.lastError();
-    EXPECT_EQ(store.runs("kjia", 1).value().at(0).right, recorded + 1);
+    EXPECT_TRUE(store.recordQuestion(run, question("9 × 9 =", kRight, 104))) << store.lastError();
+    EXPECT_TRUE(store.endRun(run, {RunEnding::Completed, 0, 0, 105})) << store.lastError();
+    const auto rows = store.exportRows("kjia").value();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].question->text, "7 × 8 =");
+    EXPECT_EQ(rows[1].question->text, "9 × 9 =");
+    EXPECT_EQ(rows[1].ending, RunEnding::Completed);
 }
 
 TEST(RecordStore, ARecordFromANewerProgramIsLeftAlone) {
@@ -280,6 +271,154 @@ TEST(RecordStore, ARecordFromANewerProgramIsLeftAlone) {
     Statement version(db, "PRAGMA user_version");
     ASSERT_TRUE(version.start().step());
     EXPECT_EQ(version.integer(0), 99);
+}
+
+TEST(RecordStore, RecordingIsOnUntilTurnedOffAndTheChoiceStaysWithTheRecord) {
+    TempDir dir;
+    const std::string path = dir.file("record.sqlite3");
+    {
+        RecordStore store(path, 0);
+        EXPECT_EQ(store.recording(), true);
+        EXPECT_TRUE(store.setRecording(false));
+        EXPECT_EQ(store.recording(), false);
+        EXPECT_TRUE(store.clear());
+        EXPECT_EQ(store.recording(), false) << "clearing the record keeps the choice";
+    }
+    RecordStore again(path, 0);
+    EXPECT_EQ(again.recording(), false);
+    EXPECT_TRUE(again.setRecording(true));
+    EXPECT_EQ(again.recording(), true);
+}
+
+// A record as the first version of the program left it: that version's schema step alone, and
+// a completed run of two questions.
+void writeVersion1(const std::string& path, bool withAStraySettingsTable = false) {
+    Database db(path);
+    db.exec(schemaSteps()[0]);
+    db.exec("INSERT INTO runs (kind, range, count, time_limit, penalty, started, ended, ending, "
+            "asked, right_answers, score) "
+            "VALUES ('kjia', 100, 10, 6, 1, 1000, 1060, 'completed', 2, 1, 50);"
+            "INSERT INTO questions (run_id, question, expected, typed, outcome, seconds, retry, "
+            "at) VALUES (1, '7 × 8 =', '56', '54', 'wrong', 2.5, 0, 1010), "
+            "(1, '7 × 8 =', '56', '56', 'right', 1.5, 1, 1020);");
+    if (withAStraySettingsTable)
+        db.exec("CREATE TABLE settings (x)");
+}
+
+std::int64_t versionOf(const std::string& path) {
+    Database db(path);
+    Statement version(db, "PRAGMA user_version");
+    return version.start().step() ? version.integer(0) : -1;
+}
+
+TEST(RecordStore, AVersion1RecordIsBroughtForwardWithEveryRowKept) {
+    TempDir dir;
+    const std::string path = dir.file("record.sqlite3");
+    writeVersion1(path);
+    ASSERT_EQ(versionOf(path), 1);
+    {
+        RecordStore store(path, 0);
+        ASSERT_TRUE(store.available()) << store.lastError();
+        const auto runs = store.runs(std::nullopt, 10).value();
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].ending, RunEnding::Completed);
+        EXPECT_EQ(runs[0].ended, 1060);
+        EXPECT_EQ(runs[0].asked, 2);
+        EXPECT_EQ(runs[0].right, 1);
+        EXPECT_EQ(runs[0].score, 50);
+        const auto rows = store.exportRows(std::nullopt).value();
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].question->typed, "54");
+        EXPECT_EQ(rows[1].question->seconds, 1.5);
+        EXPECT_TRUE(rows[1].question->retry);
+        auto missed = store.missedSet("kjia").value();
+        ASSERT_EQ(missed.size(), 1u);
+        EXPECT_EQ(missed[0].form, "") << "recorded before questions had forms";
+        EXPECT_EQ(store.recording(), true);
+
+        const RunId run = store.startRun(kjia(2000)).value();
+        QuestionRecord again = question("7 × 8 =", kWrong, 2001);
+        again.form = "the form";
+        EXPECT_TRUE(store.recordQuestion(run, again));
+        missed = store.missedSet("kjia").value();
+        ASSERT_EQ(missed.size(), 1u);
+        EXPECT_EQ(missed[0].form, "the form");
+        EXPECT_EQ(missed[0].misses, 2);
+    }
+    EXPECT_EQ(versionOf(path), 2);
+    EXPECT_EQ(RecordStore::schemaVersion(), 2);
+}
+
+TEST(RecordStore, AStepThatFailsLeavesTheRecordAtTheLastWholeStep) {
+    TempDir dir;
+    const std::string path = dir.file("record.sqlite3");
+    writeVersion1(path, true); // the second step cannot create its table
+    {
+        RecordStore store(path, 0);
+        EXPECT_FALSE(store.available());
+        EXPECT_TRUE(store.damagedFileMovedTo().empty());
+    }
+    EXPECT_EQ(versionOf(path), 1);
+    Database db(path);
+    Statement columns(db,
+                      "SELECT count(*) FROM pragma_table_info('questions') WHERE name = 'form'");
+    ASSERT_TRUE(columns.start().step());
+    EXPECT_EQ(columns.integer(0), 0) << "the step's first half was rolled back";
+    Statement rows(db, "SELECT count(*) FROM questions");
+    ASSERT_TRUE(rows.start().step());
+    EXPECT_EQ(rows.integer(0), 2);
+}
+
+TEST(RecordStore, TwoCopiesOfTheProgramRecordIntoOneFile) {
+    TempDir dir;
+    const std::string path = dir.file("record.sqlite3");
+    RecordStore first(path, 0);
+    RecordStore second(path, 0);
+    ASSERT_TRUE(first.available()) << first.lastError();
+    ASSERT_TRUE(second.available()) << second.lastError();
+    const RunId a = first.startRun(kjia(100)).value();
+    const RunId b = second.startRun({"kjian", 100, 10, 6, 0, 100}).value();
+    EXPECT_NE(a, b);
+    for (std::int64_t at = 101; at < 106; ++at) {
+        EXPECT_TRUE(first.recordQuestion(a, question("7 × 8 =", kRight, at))) << first.lastError();
+        EXPECT_TRUE(second.recordQuestion(b, question("9 - 3 =", kWrong, at)))
+            << second.lastError();
+    }
+    EXPECT_TRUE(first.endRun(a, {RunEnding::Completed, 100, 5, 110}));
+    EXPECT_TRUE(second.endRun(b, {RunEnding::Returned, 0, 5, 111}));
+    for (RecordStore* store : {&first, &second}) {
+        const auto runs = store->runs(std::nullopt, 10).value();
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_EQ(runs[0].start.kind, "kjian");
+        EXPECT_EQ(runs[0].right, 0);
+        EXPECT_EQ(runs[1].start.kind, "kjia");
+        EXPECT_EQ(runs[1].right, 5);
+        EXPECT_EQ(store->exportRows(std::nullopt).value().size(), 10u);
+    }
+}
+
+TEST(RecordStore, AWriteThatCannotGetTheLockFailsAndReadingGoesOn) {
+    TempDir dir;
+    const std::string path = dir.file("record.sqlite3");
+    RecordStore store(path, 0);
+    const RunId run = store.startRun(kjia(100)).value();
+    Database other(path); // another copy of the program, in the middle of a write
+    bool recordedWhileHeld = true;
+    std::string error;
+    std::optional<std::vector<RunSummary>> readWhileHeld;
+    {
+        Transaction holding(other);
+        recordedWhileHeld = store.recordQuestion(run, question("7 × 8 =", kRight, 101));
+        error = store.lastError();
+        readWhileHeld = store.runs(std::nullopt, 10);
+        holding.commit();
+    }
+    EXPECT_FALSE(recordedWhileHeld);
+    EXPECT_NE(error.find("locked"), std::string::npos) << error;
+    ASSERT_TRUE(readWhileHeld);
+    EXPECT_EQ(readWhileHeld->size(), 1u);
+    EXPECT_TRUE(store.recordQuestion(run, question("7 × 8 =", kRight, 102))) << store.lastError();
+    EXPECT_EQ(store.runs(std::nullopt, 10).value().at(0).asked, 1);
 }
 
 } // namespace
