@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // 数海飞鹰: makes the Qt desktop, registers every window and opens the main panel.
 
-#include "drills/drill_windows.h"
+#include "learning/learning_windows.h"
+#include "learning/record_access.h"
 #include "shell/shell_windows.h"
 #include "tools/tool_windows.h"
 #include "ui/form.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -70,14 +72,18 @@ int main(int argc, char* argv[]) {
     if (hints->cursorFlashTime() > 0 && hints->cursorFlashTime() < 2000)
         hints->setCursorFlashTime(2000);
 
-    shuhai::qt::QtDesktop desktop;
+    // The windows write to the record until they are gone: the desktop, which holds them, goes
+    // first.
+    auto owner = std::make_unique<shuhai::qt::QtDesktop>();
+    shuhai::qt::QtDesktop& desktop = *owner;
+    shuhai::RecordAccess record(desktop);
     shuhai::registerShellWindows(desktop);
-    shuhai::registerDrillWindows(desktop);
+    shuhai::registerLearningWindows(desktop, record);
     shuhai::registerToolWindows(desktop);
     // The cues load once the first window is on screen; a cue asked for before waits for them.
     AfterFirstFrame loadCues([&desktop] { desktop.firstWindowShown(); });
     desktop.dispatch([&desktop] { desktop.open(shuhai::windows::mainPanel); });
-    if (desktop.ended())
-        return 0;
-    return QApplication::exec();
+    const int status = desktop.ended() ? 0 : QApplication::exec();
+    owner.reset();
+    return status;
 }

@@ -112,6 +112,10 @@ MainPanel::MainPanel(Desktop& desktop) : Form(desktop, windows::mainPanel) {
     entry(*this, "mnuFile", "mnuFileStart", "开始随机练习(&S)", "Ctrl+S").onClick = [this] {
         randomPractice();
     };
+    // The record opens beside the panel, as the tools hub does: the panel stays where it is.
+    entry(*this, "mnuFile", "mnuFileRecord", "学习记录(&R)", "Ctrl+R").onClick = [this] {
+        this->desktop().open(windows::record);
+    };
     separator(*this, "mnuFile", "mnuFileSep");
     entry(*this, "mnuFile", "mnuFileExit", "退出(&X)", "Ctrl+X").onClick = [this] { leave(); };
     menu(*this, "mnuAbout", "帮助(&H)");

@@ -29,12 +29,15 @@ inline constexpr const char* equationSolver = "equation";
 inline constexpr const char* numberGuess = "numberguess";
 inline constexpr const char* mathTable = "mathtable";
 
+// The learning record.
+inline constexpr const char* record = "record";
+
 // Every window of the program, in the order above.
 inline constexpr const char* all[] = {
     mainPanel,      tip,         instructions,   releaseNotes, about,
     addition,       subtraction, multiplication, division,     power,
     squareRoot,     factorial,   permutation,    quadratic,    toolsHub,
-    equationSolver, numberGuess, mathTable,
+    equationSolver, numberGuess, mathTable,      record,
 };
 
 } // namespace shuhai::windows

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/shell/shell_fixture.h"
+#include "ui/window_names.h"
 
 #include <set>
 
@@ -23,6 +24,30 @@ TEST_F(MainPanelTest, StartsWithItsControlsAndMenus) {
                                         "Command11", "Command12", "Command13"}));
     EXPECT_EQ(main.control(panel::randomEntry).shortcut(), "Ctrl+S");
     EXPECT_EQ(main.control(panel::aboutEntry).accessibleName(), "关于(A)");
+}
+
+TEST_F(MainPanelTest, TheRecordEntryFollowsRandomPracticeAndOpensTheRecordBesideThePanel) {
+    desktop.registerWindow(windows::record,
+                           [](Desktop& d) { return std::make_unique<Form>(d, windows::record); });
+    Form& main = startWith(kNoTip);
+    std::vector<std::string> entries;
+    for (const auto& c : main.controls())
+        if (c->parentMenu() == "mnuFile")
+            entries.push_back(c->name());
+    EXPECT_EQ(entries, (std::vector<std::string>{"mnuFileStart", "mnuFileRecord", "mnuFileSep",
+                                                 "mnuFileExit"}));
+    const Control& entry = main.control("mnuFileRecord");
+    EXPECT_EQ(entry.text(), "学习记录(&R)");
+    EXPECT_EQ(entry.shortcut(), "Ctrl+R");
+    for (int i = 0; i < 3; ++i) {
+        desktop.click(main, "mnuFileRecord");
+        Form* record = window(windows::record);
+        ASSERT_NE(record, nullptr);
+        EXPECT_TRUE(record->visible());
+        EXPECT_TRUE(main.visible());
+        desktop.pressCloseBox(*record);
+        EXPECT_EQ(window(windows::record), nullptr);
+    }
 }
 
 TEST_F(MainPanelTest, EveryGreetingCueOccursOverManyStarts) {
