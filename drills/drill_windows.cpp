@@ -16,6 +16,15 @@ std::unique_ptr<const DrillKind> withMistakesTexts(const DrillKind& kind) {
     copy->texts = mistakesTexts(kind.texts);
     return copy;
 }
+
+// A drill window with the listener the extras give for its kind, if any; a mistakes drill is
+// listened to like the kind's own window, so its runs are recorded alike.
+std::unique_ptr<Form> listened(std::unique_ptr<DrillWindow> window, const DrillWindowExtras& extras,
+                               const DrillKind& kind) {
+    if (extras.observer)
+        window->ownRunObserver(extras.observer(kind));
+    return window;
+}
 } // namespace
 
 DrillWindow::DrillWindow(Desktop& desktop, const DrillKind& kind,
@@ -32,18 +41,13 @@ void registerDrillWindows(Desktop& desktop, DrillWindowExtras extras) {
                                   &divisionDrill(), &powerDrill(), &squareRootDrill(),
                                   &factorialDrill(), &permutationDrill(), &quadraticDrill()}) {
         desktop.registerWindow(kind->window, [kind, shared](Desktop& d) {
-            auto window = std::make_unique<DrillWindow>(d, *kind);
-            if (shared->observer)
-                window->ownRunObserver(shared->observer(*kind));
-            return window;
+            return listened(std::make_unique<DrillWindow>(d, *kind), *shared, *kind);
         });
         if (!shared->mistakes)
             continue;
         desktop.registerWindow(mistakesWindow(kind->window), [kind, shared](Desktop& d) {
-            auto window = std::make_unique<DrillWindow>(d, *kind, shared->mistakes(*kind));
-            if (shared->observer)
-                window->ownRunObserver(shared->observer(*kind));
-            return window;
+            return listened(std::make_unique<DrillWindow>(d, *kind, shared->mistakes(*kind)),
+                            *shared, *kind);
         });
     }
 }
