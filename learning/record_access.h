@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace shuhai {
 
@@ -30,14 +31,25 @@ public:
     // Tells the learner, once per program run, that the record failed; a writing call that
     // returned false reports here. Nothing is shown while the record works.
     void reportFailure();
+    // Around each drill run: while a run is in progress nothing is told, so that no box stops
+    // a question; what waited is told when the last run in progress ends. A window that goes
+    // away in the middle of a run (the program ending) ends it untold.
+    void runBegins();
+    void runEnds(bool tellWhatWaited = true);
 
     Desktop& desktop() const { return desktop_; }
 
 private:
+    void open();
+    void tell(const std::string& text, bool& told);
+
     Desktop& desktop_;
     std::unique_ptr<record::RecordStore> store_;
     bool opened_ = false;
-    bool told_ = false;
+    bool toldDamaged_ = false;
+    bool toldFailure_ = false;
+    int runsInProgress_ = 0;
+    std::vector<std::string> waiting_;
 };
 
 } // namespace shuhai
