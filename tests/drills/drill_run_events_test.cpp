@@ -57,6 +57,28 @@ struct Throwing : DrillRunObserver {
     void runEnded(RunEnd, std::int32_t, int) override { throw std::runtime_error("still full"); }
 };
 
+// Hands out its questions at the start of each run, then none; or fails, as a broken record
+// might.
+struct GivenQuestions : QuestionSource {
+    GivenQuestions(std::vector<Question> questions, int& runs)
+        : questions(std::move(questions)), runs(runs) {}
+    std::optional<Question> next(RandomSource&) override {
+        if (failing)
+            throw std::runtime_error("the record is gone");
+        if (at == questions.size())
+            return std::nullopt;
+        return questions[at++];
+    }
+    void runBegins() override {
+        ++runs;
+        at = 0;
+    }
+    std::vector<Question> questions;
+    int& runs;
+    std::size_t at = 0;
+    bool failing = false;
+};
+
 using DrillRunEventsTest = DrillFixture;
 
 TEST_F(DrillRunEventsTest, EachWayARunEndsIsTold) {
@@ -164,6 +186,54 @@ TEST_F(DrillRunEventsTest, NothingIsToldWithoutARunAndAThrowingObserverStopsNoth
     desktop.advance(3000);
     EXPECT_EQ(desktop.find("kjia"), nullptr);
     EXPECT_EQ(cueCount("sound\\right.wav"), 1);
+    EXPECT_TRUE(main->visible());
+}
+
+TEST_F(DrillRunEventsTest, AMistakesDrillAsksWhatItsSourceGivesAndTellsItsRunsAsTheKinds) {
+    // Not a question the kind would draw: the answer comes from the source, not from the texts.
+    const Question given{{"7", "9"}, {1.5}, {"1.5"}, "7 + 9 ="};
+    int runs = 0;
+    bool failing = false;
+    registerDrillWindows(desktop, {.observer = {}, .mistakes = [&](const DrillKind&) {
+                                       auto source = std::make_unique<GivenQuestions>(
+                                           std::vector<Question>{given}, runs);
+                                       source->failing = failing;
+                                       return source;
+                                   }});
+    main = &startWith("\"2.71828\"\r\n");
+    RunLog log;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        drill = dynamic_cast<DrillWindow*>(desktop.open(mistakesWindow("kjia")));
+        ASSERT_NE(drill, nullptr);
+        EXPECT_EQ(drill->name(), "kjia错题");
+        log.lines.clear();
+        drill->setRunObserver(&log);
+        customise({"100", "2", "20", "0"});
+        script({2, 2}, 100);
+        pressStart();
+        EXPECT_EQ(text("Label3"), "7");
+        answer("1.5");
+        desktop.advance(3000);
+        answerRight();
+        desktop.advance(3000);
+        EXPECT_EQ(log.lines,
+                  (std::vector<std::string>{"started kjia range 100 count 2 limit 20 penalty 0",
+                                            "shown 7 + 9 = → 1.5", "answered 1.5 right 0s",
+                                            "shown 2 + 2 = → 4", "answered 4 right 0s",
+                                            "ended completed score 100 asked 2"}));
+        EXPECT_EQ(runs, run);
+    }
+
+    // A source that fails leaves the drill to its own draw.
+    failing = true;
+    drill = dynamic_cast<DrillWindow*>(desktop.open(mistakesWindow("kjia")));
+    customise({"100", "1", "20", "0"});
+    script({3, 5}, 100);
+    pressStart();
+    EXPECT_EQ(drill->question().spoken, "3 + 5 =");
+    answerRight();
+    desktop.advance(3000);
     EXPECT_TRUE(main->visible());
 }
 
