@@ -7,6 +7,7 @@
 #include "learning/record_window_rows.h"
 #include "record/csv_export.h"
 #include "ui/desktop.h"
+#include "ui/window_names.h"
 
 #include <algorithm>
 #include <map>
@@ -29,7 +30,7 @@ void RecordWindow::connect() {
     mistakesButton_->onClick = [this] { practiseMistakes(); };
     exportButton_->onClick = [this] { exportRecord(); };
     clearButton_->onClick = [this] { clearRecord(); };
-    returnButton_->onClick = [this] { close(); };
+    returnButton_->onClick = [this] { returnToMain(); };
 }
 
 void RecordWindow::load() {
@@ -88,6 +89,15 @@ void RecordWindow::refresh() {
     exportButton_->setEnabled(store != nullptr);
     clearButton_->setEnabled(store != nullptr);
     recording_->setEnabled(store != nullptr);
+}
+
+// The panel stays as it is, hidden behind a drill or not; one closed meanwhile comes back, so
+// that the program never ends by a return.
+void RecordWindow::returnToMain() {
+    if (desktop().find(windows::mainPanel))
+        close();
+    else
+        desktop().closeAndShow(*this, windows::mainPanel);
 }
 
 void RecordWindow::practiseMistakes() {

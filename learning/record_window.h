@@ -23,6 +23,7 @@ private:
     void refresh();
     // The drill window's name of the kind shown; nullopt for every kind.
     record::KindFilter shownKind() const;
+    void returnToMain();
     void practiseMistakes();
     void exportRecord();
     void clearRecord();

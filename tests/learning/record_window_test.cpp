@@ -276,6 +276,14 @@ TEST_F(RecordWindowTest, ReturnClosesTheRecordAndLeavesThePanel) {
         EXPECT_EQ(desktop->find(windows::record), nullptr);
         EXPECT_TRUE(desktop->find(windows::mainPanel)->visible());
     }
+    // A panel closed meanwhile comes back: a return never ends the program.
+    Form& w = openRecord();
+    desktop->pressCloseBox(*desktop->find(windows::mainPanel));
+    desktop->click(w, view::back);
+    EXPECT_FALSE(desktop->ended());
+    EXPECT_EQ(desktop->find(windows::record), nullptr);
+    ASSERT_NE(desktop->find(windows::mainPanel), nullptr);
+    EXPECT_TRUE(desktop->find(windows::mainPanel)->visible());
 }
 
 // A run of two questions and a penalty question, each answered after two seconds: 3 + 5 right,
