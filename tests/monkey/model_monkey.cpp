@@ -2,7 +2,8 @@
 #include "tests/monkey/model_monkey.h"
 
 #include "core/full_width.h"
-#include "drills/drill_windows.h"
+#include "learning/learning_windows.h"
+#include "learning/record_access.h"
 #include "shell/shell_windows.h"
 #include "shell/tip_preference.h"
 #include "tests/monkey/monkey_source.h"
@@ -106,8 +107,9 @@ public:
             files = desktop_->files;
         desktop_.reset();
         desktop_ = std::make_unique<testing::TestDesktop>();
+        record_ = std::make_unique<RecordAccess>(*desktop_); // in memory, as tests keep it
         registerShellWindows(*desktop_);
-        registerDrillWindows(*desktop_);
+        registerLearningWindows(*desktop_, *record_);
         registerToolWindows(*desktop_);
         desktop_->files = std::move(files);
         if (e.file == StartFile::None)
@@ -223,6 +225,7 @@ public:
     bool generating_;
     std::FILE* journal_;
     std::unique_ptr<testing::TestDesktop> desktop_;
+    std::unique_ptr<RecordAccess> record_; // outlives the desktop's windows
     Invariants invariants_;
     Event* current_ = nullptr;
     std::size_t answerIndex_ = 0;

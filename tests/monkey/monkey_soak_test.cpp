@@ -24,7 +24,7 @@ TEST(MonkeySoak, FixedSeedsKeepEveryInvariant) {
                           << format(shrink(r.events, inProcess(), 400));
     }
     // The soak gets everywhere: every window, the input boxes and the machine's faults.
-    EXPECT_EQ(total.windows.size(), 18u);
+    EXPECT_EQ(total.windows.size(), 19u); // shell 5, drills 9, tools 4, the record
     EXPECT_GT(total.inputBoxes, 0u);
     EXPECT_GT(total.refusedPrograms, 0u);
     EXPECT_GT(total.refusedWrites, 0u);
