@@ -92,14 +92,16 @@ struct RecordStore::Statements {
                    "WHERE q.run_id = r.id AND q.outcome = 'right') ELSE r.right_answers END, "
                    "r.score FROM runs r WHERE ?1 IS NULL OR r.kind = ?1 "
                    "ORDER BY r.started DESC, r.id DESC LIMIT ?2"),
-          progress(db, "SELECT id, started, share, mean, n FROM ("
-                       "SELECT r.id AS id, r.started AS started, "
-                       "avg(q.outcome = 'right') AS share, "
-                       "avg(CASE WHEN q.outcome IN ('right', 'wrong') THEN q.seconds END) "
-                       "AS mean, count(*) AS n "
-                       "FROM runs r JOIN questions q ON q.run_id = r.id "
-                       "WHERE ?1 IS NULL OR r.kind = ?1 GROUP BY r.id "
-                       "ORDER BY r.started DESC, r.id DESC LIMIT ?2) ORDER BY started, id"),
+          // The last runs are chosen before their questions are read: only their questions
+          // are summed, not the whole record's.
+          progress(db, "SELECT r.id, r.started, avg(q.outcome = 'right'), "
+                       "avg(CASE WHEN q.outcome IN ('right', 'wrong') THEN q.seconds END), "
+                       "count(*) FROM (SELECT id, started FROM runs "
+                       "WHERE (?1 IS NULL OR kind = ?1) "
+                       "AND EXISTS (SELECT 1 FROM questions WHERE run_id = runs.id) "
+                       "ORDER BY started DESC, id DESC LIMIT ?2) r "
+                       "JOIN questions q ON q.run_id = r.id GROUP BY r.id "
+                       "ORDER BY r.started, r.id"),
           // With max(), SQLite reads the bare column (expected) from the row of the maximum:
           // the answer as last asked.
           mostMissed(db, "SELECT q.question, q.expected, max(q.at), "
