@@ -2,6 +2,7 @@
 #include "companion/exact_number.h"
 
 #include "core/concat.h"
+#include "core/decimal_conversion.h"
 #include "core/number_text.h"
 
 #include <algorithm>
@@ -157,9 +158,11 @@ std::optional<mpq_class> exactDecimal(std::string_view text) {
 mpq_class exactOf(double value) {
     if (!std::isfinite(value) || value == 0)
         return 0;
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return exactDecimal(std::string_view(buffer.data(), result.ptr)).value_or(0);
+    const DecimalDigits shortest = shortestDigits(value);
+    const mpq_class magnitude =
+        scaled(mpz_class(shortest.digits, 10),
+               shortest.exponent - static_cast<long>(shortest.digits.size()) + 1);
+    return shortest.negative ? mpq_class(-magnitude) : magnitude;
 }
 
 long double toLongDouble(const mpq_class& value) {

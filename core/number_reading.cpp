@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/number_reading.h"
 
-#include <charconv>
+#include "core/decimal_conversion.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -68,7 +69,7 @@ double readNumber(std::string_view text) {
         return 0;
     }
 
-    // Collect the longest prefix that forms a number, in the form from_chars accepts.
+    // Collect the longest prefix that forms a number, as a plain decimal text.
     std::string number;
     std::size_t i = 0;
     bool negative = false;
@@ -110,14 +111,8 @@ double readNumber(std::string_view text) {
             number += exponent + (digits.empty() ? "0" : digits);
     }
 
-    double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value unchanged: tell overflow from underflow by the exponent.
-        const auto e = number.find('e');
-        const bool tiny = e != std::string::npos && number.size() > e + 1 && number[e + 1] == '-';
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-    }
+    // Beyond the range the number reads as an infinity or a zero.
+    double value = readDecimal(number).value_or(DecimalReading{}).value;
     value = saturate(value);
     if (value == 0)
         return 0.0; // never a negative zero
@@ -133,18 +128,15 @@ std::optional<double> readStrictNumber(std::string_view text) {
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
-    // from_chars takes a minus sign but no plus: a plus goes only where a number follows it
-    // ("+-5" is no number).
+    // A plus goes only where a number follows it ("+-5" is no number).
     if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+')
         text.remove_prefix(1);
     if (text.empty())
         return std::nullopt;
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() ||
-        !std::isfinite(value))
+    const auto reading = readDecimal(text);
+    if (!reading || reading->range != DecimalRange::Within)
         return std::nullopt;
-    return value;
+    return reading->value;
 }
 
 } // namespace shuhai

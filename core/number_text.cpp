@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/number_text.h"
 
-#include <array>
-#include <charconv>
+#include "core/decimal_conversion.h"
+
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace shuhai {
@@ -19,14 +20,21 @@ std::string general(double value, int digits) {
             value > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
     if (value == 0)
         return "0"; // also for a negative zero
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, digits);
-    std::string text(buffer.data(), result.ptr);
-    for (char& c : text)
-        if (c == 'e')
-            c = 'E';
-    return text;
+    DecimalDigits decimal = roundedDigits(value, digits);
+    std::string& d = decimal.digits;
+    while (d.size() > 1 && d.back() == '0')
+        d.pop_back();
+    if (decimal.exponent >= -4 && decimal.exponent < digits)
+        return positionalText(decimal);
+    std::string text = decimal.negative ? "-" : "";
+    text += d[0];
+    if (d.size() > 1)
+        text += '.' + d.substr(1);
+    text += decimal.exponent < 0 ? "E-" : "E+";
+    const int magnitude = std::abs(decimal.exponent);
+    if (magnitude < 10)
+        text += '0';
+    return text + std::to_string(magnitude);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/csv_export.h"
 
-#include <charconv>
+#include "core/decimal_conversion.h"
+
+#include <cmath>
 #include <ctime>
 
 namespace shuhai::record {
@@ -81,12 +83,11 @@ std::string csvText(std::string_view text) {
 }
 
 std::string csvNumber(double value) {
-    char buffer[400]; // the longest double in fixed notation fits
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (error != std::errc())
-        return {};
-    return std::string(buffer, end);
+    if (std::isnan(value))
+        return std::signbit(value) ? "-nan" : "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    return shortestFixedText(value);
 }
 
 std::string csvTime(std::int64_t secondsSinceEpoch) {

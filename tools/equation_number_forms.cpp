@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/equation_number_forms.h"
 
+#include "core/decimal_conversion.h"
 #include "core/number_text.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -13,13 +12,6 @@ namespace shuhai {
 namespace {
 
 constexpr int kSignificant = 15;
-
-std::string toChars(double value, std::chars_format format, int precision) {
-    std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
-    return {buffer.data(), result.ptr};
-}
 
 // The value rounded to 15 significant digits, written out in fixed form from its digits.
 std::string fromSignificantDigits(std::string_view digits, int exponent) {
@@ -52,22 +44,18 @@ std::string patternText(double value, int places) {
     if (std::isinf(value))
         value =
             value > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
-    // "-d.dddddddddddddde±x": the sign, fifteen digits and the decimal exponent.
-    const std::string scientific = toChars(value, std::chars_format::scientific, kSignificant - 1);
-    const bool negative = scientific.front() == '-';
-    const std::size_t first = negative ? 1 : 0;
-    const std::size_t e = scientific.find('e');
-    int exponent = 0;
-    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
-                    scientific.data() + scientific.size(), exponent);
-    std::string digits = scientific.substr(first, 1) + scientific.substr(first + 2, e - first - 2);
+    // The sign, fifteen digits and the decimal exponent.
+    const DecimalDigits rounded = roundedDigits(value, kSignificant);
+    const bool negative = rounded.negative;
+    const int exponent = rounded.exponent;
+    const std::string& digits = rounded.digits;
 
     std::string text;
     if (kSignificant - 1 - exponent <= places) {
         text = fromSignificantDigits(digits, exponent);
     } else {
         // Fewer than fifteen significant digits reach into the places shown.
-        text = toChars(value < 0 ? -value : value, std::chars_format::fixed, places);
+        text = fixedText(value < 0 ? -value : value, places);
         if (text.find('.') == std::string::npos)
             text += '.';
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 namespace shuhai {
 namespace {
@@ -41,6 +42,14 @@ TEST(NumberReading, OverflowSaturatesInsteadOfInfinity) {
     EXPECT_EQ(readNumber("1e999"), std::numeric_limits<double>::max());
     EXPECT_EQ(readNumber("-1e999"), -std::numeric_limits<double>::max());
     EXPECT_FALSE(std::signbit(readNumber("-0")));
+}
+
+TEST(NumberReading, ManyDigitsOutweighTheExponent) {
+    const std::string zeros(400, '0');
+    EXPECT_EQ(readNumber("0." + zeros + "1"), 0);
+    EXPECT_EQ(readNumber("0." + zeros + "1e5"), 0);
+    EXPECT_EQ(readNumber("1" + zeros + "e-100"), 1e300);
+    EXPECT_EQ(readNumber("1" + zeros + "e-1"), std::numeric_limits<double>::max());
 }
 
 TEST(NumberReading, StrictReadingTakesOnlyAWholeNumber) {
