@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <utility>
 
 // The C library's printf and strtod are correctly rounded (glibc, and the musl of the web
 // build), unlike a C++ library without floating-point charconv. Their one locale dependence is
@@ -110,24 +109,20 @@ DecimalDigits shortestDigits(double value) {
     if (value == 0)
         return {std::signbit(value), "0", 0};
     const double magnitude = std::fabs(value);
-    // A longer decimal that reads back exists wherever a shorter one does (add a zero), so the
-    // shortest length can be searched for by halves; 17 digits always read back.
-    std::optional<DecimalDigits> found;
-    int low = 1;
-    int high = std::numeric_limits<double>::max_digits10;
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (auto decimal = readingBack(magnitude, middle)) {
-            high = middle;
-            found = std::move(decimal);
-        } else {
-            low = middle + 1;
+    // Fifteen-digit decimals lie further apart than the gaps between normal doubles are wide,
+    // so at most one of them reads back as the value: when one does, it is the shortest with
+    // zeros appended. Otherwise it takes sixteen digits, or seventeen, which always read back.
+    // A subnormal's gaps are wider, and its shortest digits are searched for from one up.
+    const bool subnormal = magnitude < std::numeric_limits<double>::min();
+    for (int length = subnormal ? 1 : std::numeric_limits<double>::digits10;; ++length) {
+        if (std::optional<DecimalDigits> decimal = readingBack(magnitude, length)) {
+            std::string& d = decimal->digits;
+            while (d.size() > 1 && d.back() == '0')
+                d.pop_back();
+            decimal->negative = value < 0;
+            return *decimal;
         }
     }
-    if (!found)
-        found = readingBack(magnitude, high);
-    found->negative = value < 0;
-    return *found;
 }
 
 std::string positionalText(const DecimalDigits& decimal) {
