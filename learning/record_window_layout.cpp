@@ -65,7 +65,7 @@ void RecordWindow::build() {
     label(*this, "lblRuns", "练习记录（最新的在前）：", {12, kViewsTop - 26, 240, 22});
     runs_ = &view(*this, ControlKind::Table, "tblRuns", "练习记录表",
                   {12, kViewsTop, kTableWidth, kViewsHeight});
-    runs_->setColumns(kRunColumns);
+    runs_->setColumns(runColumns());
     const int listLeft = 24 + kTableWidth;
     label(*this, "lblMissed", "常错题：", {listLeft, kViewsTop - 26, 200, 22});
     missed_ = &view(*this, ControlKind::ListBox, "lstMissed", "常错题",

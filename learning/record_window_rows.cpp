@@ -4,21 +4,8 @@
 #include "core/concat.h"
 #include "learning/progress_chart.h"
 #include "record/csv_export.h"
-#include "ui/window_names.h"
 
 namespace shuhai {
-
-const KindCaption kRecordKinds[9] = {
-    {windows::addition, "加"},
-    {windows::subtraction, "减"},
-    {windows::multiplication, "乘"},
-    {windows::division, "除"},
-    {windows::power, "乘方"},
-    {windows::squareRoot, "开方"},
-    {windows::factorial, "阶乘"},
-    {windows::permutation, "排列组合"},
-    {windows::quadratic, "一元二次方程"},
-};
 
 std::string kindCaption(std::string_view window) {
     for (const KindCaption& k : kRecordKinds)
@@ -44,6 +31,10 @@ const char* endingText(record::RunEnding ending) {
 }
 
 } // namespace
+
+std::vector<std::string> runColumns() {
+    return {"日期", "种类", "题数", "答对", "每题用时(秒)", "得分", "结束"};
+}
 
 std::vector<std::string> runRow(const record::RunSummary& run, std::optional<double> meanSeconds) {
     return {record::csvTime(run.start.at).substr(0, 16), // without the seconds

@@ -4,6 +4,7 @@
 // run's row of the table and a missed question's line.
 
 #include "record/record_store.h"
+#include "ui/window_names.h"
 
 #include <optional>
 #include <string>
@@ -17,14 +18,24 @@ struct KindCaption {
     const char* caption;
 };
 
-// The nine kinds in the order of the main panel's buttons.
-extern const KindCaption kRecordKinds[9];
+// The nine kinds in the order of the main panel's buttons, by its captions.
+inline constexpr KindCaption kRecordKinds[] = {
+    {windows::addition, "加"},
+    {windows::subtraction, "减"},
+    {windows::multiplication, "乘"},
+    {windows::division, "除"},
+    {windows::power, "乘方"},
+    {windows::squareRoot, "开方"},
+    {windows::factorial, "阶乘"},
+    {windows::permutation, "排列组合"},
+    {windows::quadratic, "一元二次方程"},
+};
 // The caption of a kind by its window's name; an unknown name stands as it is.
 std::string kindCaption(std::string_view window);
 
-inline const std::vector<std::string> kRunColumns{"日期",         "种类", "题数", "答对",
-                                                  "每题用时(秒)", "得分", "结束"};
-// A run's cells under kRunColumns; meanSeconds: nullopt for a run without an answered question.
+// The table's column headings.
+std::vector<std::string> runColumns();
+// A run's cells under runColumns(); meanSeconds: nullopt for a run without questions recorded.
 // Dates are in UTC, as the record keeps them.
 std::vector<std::string> runRow(const record::RunSummary& run, std::optional<double> meanSeconds);
 // "7 × 8 = 56（错 4 次，共 6 次）"
