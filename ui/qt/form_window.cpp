@@ -98,13 +98,8 @@ WidgetEvents FormWindow::eventsOf(Control& control) {
             return;
         // An option's or a check box's handler may open a modal box: it runs once an
         // accessibility client's selection or toggle has returned.
-        if (c->kind() == ControlKind::Option)
+        if (c->kind() == ControlKind::Option || c->kind() == ControlKind::CheckBox)
             desktop_.dispatchLater([c] { c->click(); });
-        else if (c->kind() == ControlKind::CheckBox)
-            desktop_.dispatchLater([this, c] {
-                c->click();
-                resync(*c);
-            });
         else
             dispatch([c] { c->click(); });
     };
@@ -114,22 +109,9 @@ WidgetEvents FormWindow::eventsOf(Control& control) {
     };
     events.chosen = [this, c](int index) {
         if (form_)
-            dispatch([this, c, index] {
-                c->setSelectedIndex(index);
-                resync(*c);
-            });
+            dispatch([c, index] { c->setSelectedIndex(index); });
     };
     return events;
-}
-
-// A check box or list changes its state before the form hears of it. Where the form does not
-// follow (the control was disabled meanwhile, the index is out of range), the widget shows
-// the form's state again.
-void FormWindow::resync(const Control& control) {
-    if (!form_)
-        return;
-    if (auto it = widgets_.find(&control); it != widgets_.end())
-        syncControlWidget(control, it->second);
 }
 
 void FormWindow::addMenuItem(Control& control) {

@@ -45,7 +45,6 @@ private:
 
     void build();
     WidgetEvents eventsOf(Control& control);
-    void resync(const Control& control);
     void addMenuItem(Control& control);
     void syncMenuItem(const Control& control);
     void syncTabOrder();

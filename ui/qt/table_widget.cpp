@@ -7,7 +7,7 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <numeric>
+#include <limits>
 
 namespace shuhai::qt {
 
@@ -86,7 +86,8 @@ public:
 private:
     // Each column as wide as its heading and cells, measured here rather than by the view,
     // which measures only the rows on screen and only once it has been laid out. When they do
-    // not fit, every column gives up space in proportion to its width.
+    // not fit, the widest give up space first, so that short columns (a date, a count) stay
+    // whole and the long texts are cut.
     void fitColumns(int width) {
         fittedWidth_ = width;
         const int count = rows_->columnCount();
@@ -105,14 +106,23 @@ private:
         }
         const int room = width - 2 * frameWidth() -
                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        const int total = std::accumulate(wanted.begin(), wanted.end(), 0);
+        const int cap = widest(wanted, room);
         const int least = horizontalHeader()->minimumSectionSize();
-        for (int c = 0; c < count; ++c) {
-            int w = wanted[static_cast<std::size_t>(c)];
-            if (total > room && room > 0)
-                w = std::max(least, static_cast<int>(static_cast<long long>(w) * room / total));
-            setColumnWidth(c, w);
+        for (int c = 0; c < count; ++c)
+            setColumnWidth(c, std::max(least, std::min(wanted[static_cast<std::size_t>(c)], cap)));
+    }
+
+    // The widest a column may be for all of them to fit in the room.
+    static int widest(std::vector<int> wanted, int room) {
+        std::sort(wanted.begin(), wanted.end());
+        int left = room;
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            const int share = left / static_cast<int>(wanted.size() - i);
+            if (wanted[i] > share)
+                return share;
+            left -= wanted[i];
         }
+        return std::numeric_limits<int>::max();
     }
 
     RowsModel* rows_;
