@@ -101,10 +101,12 @@ public:
         });
         // Told here, not when the write failed: a box in the middle of a run would stop the
         // learner's question (and its countdown) for the record's sake.
-        if (failed_)
-            record_.reportFailure();
-        if (inRun_)
-            record_.runEnds();
+        safely([&] {
+            if (failed_)
+                record_.reportFailure();
+            if (inRun_)
+                record_.runEnds();
+        });
         inRun_ = false;
         start_.reset();
         run_.reset();
