@@ -194,8 +194,7 @@ QColor toQColor(Rgb c) {
 }
 
 QWidget* createControlWidget(Control& control, QWidget* parent, WidgetEvents events) {
-    auto& activated = events.activated;
-    auto& edited = events.edited;
+    auto& [activated, edited, chosen] = events;
     QWidget* w = nullptr;
     switch (control.kind()) {
     case ControlKind::Label:
@@ -261,10 +260,10 @@ QWidget* createControlWidget(Control& control, QWidget* parent, WidgetEvents eve
         w = createCheckBox(parent, std::move(activated));
         break;
     case ControlKind::ComboBox:
-        w = createComboBox(parent, std::move(events.chosen));
+        w = createComboBox(parent, std::move(chosen));
         break;
     case ControlKind::ListBox:
-        w = createListBox(parent, std::move(events.chosen));
+        w = createListBox(parent, std::move(chosen));
         break;
     case ControlKind::Table:
         w = createTable(parent);

@@ -68,7 +68,9 @@ QString askSavePath(QWidget* parent, const QString& title, const QString& sugges
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir())
+        documents = QDir::homePath(); // a desktop without a documents folder
     dialog.setDirectory(documents);
     dialog.selectFile(QDir(documents).filePath(suggestedName));
     const QRegularExpressionMatch suffix =

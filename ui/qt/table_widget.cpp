@@ -79,7 +79,7 @@ public:
     void follow(const Control& control) {
         const bool reset = rows_->setContent(control.columns(), control.rows());
         const int width = control.geometry().w;
-        if (reset || width != fittedWidth_)
+        if (reset || width != fittedWidth_ || font() != fittedFont_)
             fitColumns(width);
     }
 
@@ -90,6 +90,7 @@ private:
     // whole and the long texts are cut.
     void fitColumns(int width) {
         fittedWidth_ = width;
+        fittedFont_ = font();
         const int count = rows_->columnCount();
         if (count == 0)
             return;
@@ -127,6 +128,7 @@ private:
 
     RowsModel* rows_;
     int fittedWidth_ = -1;
+    QFont fittedFont_;
 };
 
 } // namespace

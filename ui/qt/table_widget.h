@@ -11,7 +11,7 @@ namespace shuhai::qt {
 
 QWidget* createTable(QWidget* parent);
 // Shows the control's columns and rows; the columns are fitted to their contents within the
-// control's width whenever the rows or the width change.
+// control's width whenever the rows, the width or the font change.
 void syncTable(const Control& control, QWidget* widget);
 
 } // namespace shuhai::qt
