@@ -23,9 +23,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/resource.h>
 
 namespace shuhai {
 namespace {
@@ -362,34 +364,50 @@ private:
 };
 
 TEST_F(RecordControlsQtTest, TheSaveDialogOffersTheSuggestedNameAndWritesWhatIsChosen) {
-    QTemporaryDir dir, config;
-    // The dialog remembers its last folder in Qt's own settings: never in the real home.
-    const ScopedEnv xdg("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    // A home of the test's own: the dialog starts in its documents folder, and remembers its
+    // last folder in Qt's own settings.
+    QTemporaryDir home, elsewhere;
+    const ScopedEnv homeEnv("HOME", home.path().toLocal8Bit());
+    const ScopedEnv config("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + "/.config");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/.config");
+    const QString documents = home.path() + "/Documents";
+    QDir().mkpath(documents);
     // Qt's own dialog, which the answerer can fill in, whatever the desktop offers.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const std::string content = "日期,题型\r\n";
+    const auto save = [&] {
+        return desktop.saveAs("导出记录", "练习记录.csv", "CSV 文件 (*.csv)", content);
+    };
     {
-        SaveDialogAnswerer answerer(dir.filePath("我的记录"));
-        EXPECT_EQ(desktop.saveAs("导出记录", "练习记录.csv", "CSV 文件 (*.csv)", content),
-                  SaveOutcome::Saved);
-        EXPECT_EQ(QFileInfo(answerer.offered).fileName(), "练习记录.csv");
+        SaveDialogAnswerer answerer(elsewhere.filePath("我的记录"));
+        EXPECT_EQ(save(), SaveOutcome::Saved);
+        EXPECT_EQ(answerer.offered, documents + "/练习记录.csv");
         EXPECT_EQ(answerer.title, "导出记录");
     }
-    QFile saved(dir.filePath("我的记录.csv")); // the filter's extension added
+    QFile saved(elsewhere.filePath("我的记录.csv")); // the filter's extension added
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().toStdString(), content);
     {
         SaveDialogAnswerer answerer({});
-        EXPECT_EQ(desktop.saveAs("导出记录", "练习记录.csv", "CSV 文件 (*.csv)", content),
-                  SaveOutcome::Cancelled);
+        EXPECT_EQ(save(), SaveOutcome::Cancelled);
     }
+    EXPECT_TRUE(QDir(documents).isEmpty());
     {
-        SaveDialogAnswerer answerer(dir.filePath("no/such/记录.csv"));
-        EXPECT_EQ(desktop.saveAs("导出记录", "练习记录.csv", "CSV 文件 (*.csv)", content),
-                  SaveOutcome::Failed);
+        // A full disk: no file may grow beyond four bytes.
+        SaveDialogAnswerer answerer(documents + "/记录.csv");
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit full = before;
+        full.rlim_cur = 4;
+        setrlimit(RLIMIT_FSIZE, &full);
+        const SaveOutcome outcome = save();
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_EQ(outcome, SaveOutcome::Failed);
     }
+    EXPECT_TRUE(QDir(documents).isEmpty());
 }
 
 } // namespace
