@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/record_schema.h"
 
+#include <iterator>
 #include <sqlite3.h>
 
 namespace shuhai::record {

@@ -6,7 +6,6 @@
 #include "record/sqlite.h"
 
 #include <filesystem>
-#include <iterator>
 #include <sqlite3.h>
 
 namespace shuhai::record {
