@@ -12,7 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS_PER_TARGET] [--merge]}" && pwd)
 seconds=${2:-10}
 merge=${3:-}
-targets=(number_reading number_forms equation_solver math_table preference question_form)
+targets=(number_reading number_forms equation_solver math_table preference question_form
+    decimal_conversion)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
