@@ -62,9 +62,9 @@ DecimalDigits nextUp(DecimalDigits decimal) {
     return decimal;
 }
 
-// A decimal of `length` digits that reads back as the magnitude, the nearest one if there is
-// any. It is the rounded one, except just above a power of two, where the gap to the double
-// below is half the gap above and only the next decimal up may still read back.
+// The nearest decimal of `length` digits that reads back as the magnitude, if any does. It is
+// the rounded one, except at a power of two, where the gap to the double below is half the gap
+// above and only the next decimal up may still read back.
 std::optional<DecimalDigits> readingBack(double magnitude, int length) {
     const DecimalDigits nearest = roundedDigits(magnitude, length);
     const double back = magnitudeOf(nearest);
