@@ -104,7 +104,15 @@ void RecordWindow::practiseMistakes() {
     const record::KindFilter kind = shownKind();
     if (!kind)
         return;
-    desktop().closeAndShow(*this, mistakesWindow(*kind));
+    // As from the panel's drill buttons: the panel steps aside while the drill runs, and the
+    // drill's return shows it again.
+    Desktop& d = desktop();
+    d.playCue("sound\\Tada.wav");
+    Form* main = d.find(windows::mainPanel);
+    if (main)
+        main->hide();
+    if (!d.closeAndShow(*this, mistakesWindow(*kind)) && main)
+        main->show(); // a drill that cannot open must not leave the panel hidden
 }
 
 void RecordWindow::exportRecord() {

@@ -198,6 +198,10 @@ TEST_F(RecordWindowTest, MistakesDrillOpensForAKindWithMissedQuestions) {
     Form* drill = desktop->find(mistakesWindow(windows::multiplication));
     ASSERT_NE(drill, nullptr);
     EXPECT_TRUE(drill->visible());
+    Form& main = *desktop->find(windows::mainPanel);
+    EXPECT_FALSE(main.visible()); // as for a drill opened from the panel
+    desktop->click(*drill, "mnuFileExit");
+    EXPECT_TRUE(main.visible());
 }
 
 TEST_F(RecordWindowTest, ExportWritesTheKindShownThroughTheSaveDialog) {
