@@ -2,6 +2,7 @@
 #include "learning/progress_chart.h"
 
 #include "core/concat.h"
+#include "core/decimal_conversion.h"
 #include "record/csv_export.h"
 
 #include <algorithm>
@@ -51,10 +52,10 @@ std::string percent(double share) {
 }
 
 void frame(Figure& f, const Plot& p, bool rightAxis) {
-    f.shapes.push_back(Segment{p.left, p.top, p.left, p.bottom, kInk});
-    f.shapes.push_back(Segment{p.left, p.bottom, p.right, p.bottom, kInk});
+    f.add(Segment{p.left, p.top, p.left, p.bottom, kInk});
+    f.add(Segment{p.left, p.bottom, p.right, p.bottom, kInk});
     if (rightAxis)
-        f.shapes.push_back(Segment{p.right, p.top, p.right, p.bottom, kInk});
+        f.add(Segment{p.right, p.top, p.right, p.bottom, kInk});
 }
 
 void grid(Figure& f, const Plot& p, const SecondsAxis& axis) {
@@ -62,32 +63,31 @@ void grid(Figure& f, const Plot& p, const SecondsAxis& axis) {
         const double share = static_cast<double>(i) / kSteps;
         const double y = p.y(share);
         if (i > 0)
-            f.shapes.push_back(Segment{p.left, y, p.right, y, kGridColour, 1, true});
-        f.shapes.push_back(PlacedText{p.left - 6, y, std::to_string(i * 100 / kSteps), kInk, 8,
-                                      Anchor::End, Anchor::Middle});
-        f.shapes.push_back(PlacedText{p.right + 6, y, tickText(i * axis.step), kInk, 8,
-                                      Anchor::Start, Anchor::Middle});
+            f.add(Segment{p.left, y, p.right, y, kGridColour, 1, true});
+        f.add(PlacedText{p.left - 6, y, std::to_string(i * 100 / kSteps), kInk, 8, Anchor::End,
+                         Anchor::Middle});
+        f.add(PlacedText{p.right + 6, y, tickText(i * axis.step), kInk, 8, Anchor::Start,
+                         Anchor::Middle});
     }
     const double middle = (p.top + p.bottom) / 2;
-    f.shapes.push_back(PlacedText{12, middle, kShareAxisTitle, kShareColour, 9, Anchor::Middle,
-                                  Anchor::Middle, true});
-    f.shapes.push_back(PlacedText{p.right + kRightMargin - 12, middle, kSecondsAxisTitle,
-                                  kSecondsColour, 9, Anchor::Middle, Anchor::Middle, true});
+    f.add(PlacedText{12, middle, kShareAxisTitle, kShareColour, 9, Anchor::Middle, Anchor::Middle,
+                     true});
+    f.add(PlacedText{p.right + kRightMargin - 12, middle, kSecondsAxisTitle, kSecondsColour, 9,
+                     Anchor::Middle, Anchor::Middle, true});
 }
 
 void legendEntry(Figure& f, double x, double y, const char* text, Rgb colour) {
-    f.shapes.push_back(Segment{x, y, x + 24, y, colour, 2});
-    f.shapes.push_back(Dot{x + 12, y, 3, colour});
-    f.shapes.push_back(PlacedText{x + 30, y, text, kInk, 9, Anchor::Start, Anchor::Middle});
+    f.add(Segment{x, y, x + 24, y, colour, 2});
+    f.add(Dot{x + 12, y, 3, colour});
+    f.add(PlacedText{x + 30, y, text, kInk, 9, Anchor::Start, Anchor::Middle});
 }
 
 void series(Figure& f, const Plot& p, const std::vector<double>& shares, Rgb colour) {
     const std::size_t n = shares.size();
     for (std::size_t i = 1; i < n; ++i)
-        f.shapes.push_back(
-            Segment{p.x(i - 1, n), p.y(shares[i - 1]), p.x(i, n), p.y(shares[i]), colour, 2});
+        f.add(Segment{p.x(i - 1, n), p.y(shares[i - 1]), p.x(i, n), p.y(shares[i]), colour, 2});
     for (std::size_t i = 0; i < n; ++i)
-        f.shapes.push_back(Dot{p.x(i, n), p.y(shares[i]), 3, colour});
+        f.add(Dot{p.x(i, n), p.y(shares[i]), 3, colour});
 }
 
 // Every k-th date, counted back from the newest so that the newest always has its date.
@@ -97,8 +97,8 @@ void dates(Figure& f, const Plot& p, std::span<const record::RunProgress> runs) 
     const auto every = static_cast<std::size_t>(std::max(1.0, std::ceil(kDateGap / spacing)));
     for (std::size_t i = 0; i < n; ++i)
         if ((n - 1 - i) % every == 0)
-            f.shapes.push_back(PlacedText{p.x(i, n), p.bottom + 5, monthDay(runs[i].started), kInk,
-                                          8, Anchor::Middle, Anchor::Start});
+            f.add(PlacedText{p.x(i, n), p.bottom + 5, monthDay(runs[i].started), kInk, 8,
+                             Anchor::Middle, Anchor::Start});
 }
 
 std::string describe(std::span<const record::RunProgress> runs) {
@@ -132,9 +132,7 @@ std::string tickText(double value) {
 }
 
 std::string oneDecimal(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
+    return fixedText(value, 1);
 }
 
 ProgressChart progressChart(std::span<const record::RunProgress> runs, int width, int height) {
@@ -144,9 +142,8 @@ ProgressChart progressChart(std::span<const record::RunProgress> runs, int width
     Figure& f = chart.figure;
     if (runs.empty()) {
         frame(f, plot, false);
-        f.shapes.push_back(PlacedText{(plot.left + plot.right) / 2, (plot.top + plot.bottom) / 2,
-                                      kNoRunsNote, kNoteColour, 11, Anchor::Middle,
-                                      Anchor::Middle});
+        f.add(PlacedText{(plot.left + plot.right) / 2, (plot.top + plot.bottom) / 2, kNoRunsNote,
+                         kNoteColour, 11, Anchor::Middle, Anchor::Middle});
         return chart;
     }
     double slowest = 0;

@@ -45,6 +45,9 @@ using Shape = std::variant<Segment, Dot, PlacedText>;
 
 struct Figure {
     std::vector<Shape> shapes;
+    // Adds a shape. Out of line: where the vector's growth is inlined into code that builds
+    // shapes from constants, GCC 12 warns of overlapping copies that cannot happen.
+    void add(Shape shape);
     friend bool operator==(const Figure&, const Figure&) = default;
 };
 
