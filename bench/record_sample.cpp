@@ -26,6 +26,11 @@ std::string expectedText(const Question& q) {
     return text;
 }
 
+int failed(const record::RecordStore& store) {
+    std::fprintf(stderr, "the record refused a write: %s\n", store.lastError().c_str());
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -57,7 +62,7 @@ int main(int argc, char* argv[]) {
             const auto run =
                 store.startRun({kind.window, kind.preset1.operandLimit, double(count), 10, 0, at});
             if (!run)
-                return 1;
+                return failed(store);
             std::int64_t score = 0;
             for (int i = 0; i < count; ++i) {
                 const Question q = kind.draw(random, {kind.preset1.operandLimit, 0});
@@ -81,11 +86,11 @@ int main(int argc, char* argv[]) {
                     score += 10;
                 if (!store.recordQuestion(*run, {q.spoken, expectedText(q), typed, outcome, seconds,
                                                  false, at, questionForm(q)}))
-                    return 1;
+                    return failed(store);
                 ++questionsWritten;
             }
             if (!store.endRun(*run, {record::RunEnding::Completed, score, count, at}))
-                return 1;
+                return failed(store);
             ++runsWritten;
         }
     }
