@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/drill_windows.h"
+#include "tests/qt/scoped_env.h"
 #include "ui/layout.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_desktop.h"
@@ -186,23 +187,6 @@ TEST_F(QtBindingTest, DrawnTextIsPaintedAndReadable) {
 qt::ResourceFolders inFolder(const QString& folder) {
     return {{folder}, {folder}, {folder}, folder};
 }
-
-// Sets an environment variable for the life of a test and restores it afterwards.
-struct ScopedEnv {
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 TEST_F(QtBindingTest, FilesAreReplacedWholeAndMissingOnesAreQuiet) {
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 // The controls of the learning record's window on the Qt desktop: check, combo and list boxes
 // follow the form and hand the learner's change to it once; a table reads as a table; a
 // picture paints its figure; the record's file and a saved file land where they should.
+#include "tests/qt/scoped_env.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_desktop.h"
 #include "ui/qt/whole_file.h"
@@ -274,23 +275,6 @@ TEST_F(RecordControlsQtTest, APlacedTextSitsAroundItsAnchorAndAnUprightOneReadsU
             << bounds.x() << "," << bounds.y() << " " << bounds.width() << "x" << bounds.height();
     }
 }
-
-// Sets an environment variable for the life of a test and restores it afterwards.
-struct ScopedEnv {
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 TEST_F(RecordControlsQtTest, TheRecordLivesInTheDataFolderWhichIsMadeForIt) {
     QTemporaryDir data;
