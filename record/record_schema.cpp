@@ -50,6 +50,37 @@ constexpr Sql kSteps[] = {
     );
     PRAGMA user_version = 2;
     )sql",
+    // What the record window reads without going through every question: the newest runs of
+    // every kind by their start, and each question's misses kept as it is recorded (by a
+    // trigger, so in the same transaction as the question), counted from the questions already
+    // there. The expected answer is the one last asked.
+    R"sql(
+    CREATE INDEX runs_by_start ON runs (started);
+    CREATE TABLE question_counts (
+        kind TEXT NOT NULL,
+        question TEXT NOT NULL,
+        expected TEXT NOT NULL,
+        last_at INTEGER NOT NULL,
+        misses INTEGER NOT NULL,
+        asked INTEGER NOT NULL,
+        PRIMARY KEY (kind, question)
+    ) WITHOUT ROWID;
+    INSERT INTO question_counts (kind, question, expected, last_at, misses, asked)
+        SELECT r.kind, q.question, q.expected, max(q.at), sum(q.outcome <> 'right'), count(*)
+        FROM questions q JOIN runs r ON r.id = q.run_id GROUP BY r.kind, q.question;
+    CREATE TRIGGER question_counted AFTER INSERT ON questions BEGIN
+        INSERT INTO question_counts (kind, question, expected, last_at, misses, asked)
+            SELECT kind, NEW.question, NEW.expected, NEW.at, NEW.outcome <> 'right', 1
+            FROM runs WHERE id = NEW.run_id
+            ON CONFLICT (kind, question) DO UPDATE SET
+                expected = CASE WHEN excluded.last_at >= last_at THEN excluded.expected
+                                ELSE expected END,
+                last_at = max(last_at, excluded.last_at),
+                misses = misses + excluded.misses,
+                asked = asked + 1;
+    END;
+    PRAGMA user_version = 3;
+    )sql",
 };
 
 std::int64_t versionOf(Database& db) {

@@ -5,6 +5,7 @@
 #include "record/record_schema.h"
 #include "record/sqlite.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sqlite3.h>
 
@@ -73,8 +74,10 @@ void bindKind(Statement& s, int index, const KindFilter& kind) {
 
 struct RecordStore::Statements {
     explicit Statements(Database& db)
-        : insertRun(db, "INSERT INTO runs (kind, range, count, time_limit, penalty, started) "
-                        "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+        // Numbered as SQLite would (one above the highest), but never at or below ?7.
+        : insertRun(db, "INSERT INTO runs (id, kind, range, count, time_limit, penalty, started) "
+                        "VALUES ((SELECT max(coalesce(max(id), 0), ?7) + 1 FROM runs), "
+                        "?1, ?2, ?3, ?4, ?5, ?6)"),
           insertQuestion(db,
                          "INSERT INTO questions (run_id, question, expected, typed, outcome, "
                          "seconds, retry, at, form) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
@@ -101,14 +104,13 @@ struct RecordStore::Statements {
                        "ORDER BY started DESC, id DESC LIMIT ?2) r "
                        "JOIN questions q ON q.run_id = r.id GROUP BY r.id "
                        "ORDER BY r.started, r.id"),
-          // With max(), SQLite reads the bare column (expected) from the row of the maximum:
-          // the answer as last asked.
-          mostMissed(db, "SELECT q.question, q.expected, max(q.at), "
-                         "sum(q.outcome <> 'right') AS misses, count(*) "
-                         "FROM questions q JOIN runs r ON r.id = q.run_id "
-                         "WHERE ?1 IS NULL OR r.kind = ?1 GROUP BY q.question "
-                         "HAVING misses > 0 ORDER BY misses DESC, max(q.at) DESC, q.question "
-                         "LIMIT ?2"),
+          // The counts kept as questions are recorded, a few rows per question asked, not
+          // one per time it was asked. With max(), SQLite reads the bare column (expected)
+          // from the row of the maximum: the answer as last asked of any kind.
+          mostMissed(db, "SELECT question, expected, max(last_at), sum(misses), sum(asked) "
+                         "FROM question_counts WHERE ?1 IS NULL OR kind = ?1 GROUP BY question "
+                         "HAVING sum(misses) > 0 "
+                         "ORDER BY sum(misses) DESC, max(last_at) DESC, question LIMIT ?2"),
           asked(db, "SELECT q.question, q.expected, q.outcome, q.at, q.form "
                     "FROM questions q JOIN runs r ON r.id = q.run_id "
                     "WHERE r.kind = ?1 ORDER BY q.at, q.id"),
@@ -132,12 +134,15 @@ struct RecordStore::Statements {
     Statement writeSetting;
 };
 
-RecordStore::RecordStore(const std::string& path, std::int64_t now) {
+RecordStore::RecordStore(const std::string& path, std::int64_t now)
+    : RecordStore(path, [now] { return now; }) {}
+
+RecordStore::RecordStore(std::string path, std::function<std::int64_t()> now)
+    : path_(std::move(path)), now_(std::move(now)) {
     try {
-        open(path, now);
+        open();
     } catch (const std::exception& e) {
-        statements_.reset();
-        db_.reset();
+        close();
         fail(e.what());
     }
 }
@@ -156,37 +161,58 @@ void RecordStore::fail(const std::string& what) {
     lastError_ = what;
 }
 
-void RecordStore::open(const std::string& path, std::int64_t now) {
-    const bool inMemory = path == ":memory:";
-    auto connect = [&] {
-        db_ = std::make_unique<Database>(path);
-        sqlite3_busy_timeout(db_->handle(), kBusyTimeoutMs);
-        Statement check(*db_, "PRAGMA integrity_check(1)");
-        if (const std::string verdict = firstText(check); verdict != "ok")
-            throw SqliteError(SQLITE_CORRUPT, concat("integrity check: ", verdict));
-        if (!inMemory) {
-            // Each question commits at once: with a write-ahead log and NORMAL, a commit does
-            // not wait for the disk, and a crash loses at most the last few questions.
-            Statement wal(*db_, "PRAGMA journal_mode = WAL");
-            firstText(wal);
-            db_->exec("PRAGMA synchronous = NORMAL");
-        }
-        db_->exec("PRAGMA foreign_keys = ON");
-        bringUpToDate(*db_);
-        statements_ = std::make_unique<Statements>(*db_);
-    };
+// Nothing reads the whole file here: a file that is not a record fails on its first page, and
+// damage further in is found by the call that reads it (see guarded).
+void RecordStore::open() {
     try {
         connect();
     } catch (const SqliteError& e) {
-        statements_.reset();
-        db_.reset();
-        if (inMemory || !isDamage(e.code()) || !std::filesystem::is_regular_file(path))
+        if (!setAsideDamaged(e.code())) {
+            close();
             throw;
-        movedTo_ = moveAside(path, now);
-        if (movedTo_.empty())
-            throw;
+        }
         connect();
     }
+}
+
+void RecordStore::connect() {
+    db_ = std::make_unique<Database>(path_);
+    sqlite3_busy_timeout(db_->handle(), kBusyTimeoutMs);
+    if (path_ != ":memory:") {
+        // Each question commits at once: with a write-ahead log and NORMAL, a commit does not
+        // wait for the disk, and a crash loses at most the last few questions.
+        Statement wal(*db_, "PRAGMA journal_mode = WAL");
+        firstText(wal);
+        db_->exec("PRAGMA synchronous = NORMAL");
+    }
+    db_->exec("PRAGMA foreign_keys = ON");
+    bringUpToDate(*db_);
+    statements_ = std::make_unique<Statements>(*db_);
+}
+
+void RecordStore::close(bool damaged) {
+    statements_.reset();
+    // A damaged file is kept as it was found: its log is not copied into it on the way out, and
+    // goes aside with it.
+    if (damaged && db_)
+        sqlite3_db_config(db_->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    db_.reset();
+}
+
+// Closes a record whose file is damaged and moves the file aside; false when the code is not
+// damage, the record is not a file, or the file could not be moved.
+bool RecordStore::setAsideDamaged(int code) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!isDamage(code) || path_ == ":memory:" || !fs::is_regular_file(path_, ec))
+        return false;
+    close(true);
+    std::string movedTo = moveAside(path_, now_());
+    if (movedTo.empty())
+        return false;
+    movedTo_ = std::move(movedTo);
+    runsSetAside_ = std::max(runsSetAside_, lastRunStarted_);
+    return true;
 }
 
 template <typename F> auto RecordStore::guarded(F&& work) -> decltype(work()) {
@@ -200,6 +226,17 @@ template <typename F> auto RecordStore::guarded(F&& work) -> decltype(work()) {
         Result result = work();
         lastError_.clear();
         return result;
+    } catch (const SqliteError& e) {
+        fail(e.what());
+        // The call that found the damage has failed; the next one finds a new record.
+        if (setAsideDamaged(e.code())) {
+            try {
+                connect();
+            } catch (const std::exception& again) {
+                close();
+                fail(again.what());
+            }
+        }
     } catch (const std::exception& e) {
         fail(e.what());
     } catch (...) {
@@ -218,8 +255,10 @@ std::optional<RunId> RecordStore::startRun(const RunStart& start) {
             .bind(4, start.timeLimit)
             .bind(5, start.penalty)
             .bind(6, start.at)
+            .bind(7, runsSetAside_)
             .run();
-        return db_->lastInsertRowId();
+        lastRunStarted_ = db_->lastInsertRowId();
+        return lastRunStarted_;
     });
 }
 
@@ -262,7 +301,7 @@ bool RecordStore::endRun(RunId run, const RunFinish& finish) {
 bool RecordStore::clear() {
     return guarded([&] {
         Transaction t(*db_);
-        db_->exec("DELETE FROM questions; DELETE FROM runs;");
+        db_->exec("DELETE FROM questions; DELETE FROM runs; DELETE FROM question_counts;");
         t.commit();
         return true;
     });

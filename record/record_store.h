@@ -3,6 +3,8 @@
 // The learning record: every run and every question asked, kept in an SQLite file (or in
 // memory). The store never throws into its caller: when the file cannot be opened or written,
 // each call reports failure and the record is unavailable, while the drills go on without it.
+// A damaged file, found by whichever call first reads the damage, is moved aside whole and a
+// new record started in its place: nothing is ever deleted.
 // Two copies of the program may share one file: each write waits only briefly for the other
 // and fails rather than freeze. Times are seconds since the epoch, passed in by the caller.
 
@@ -11,6 +13,7 @@
 #include "record/record_types.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +86,8 @@ class RecordStore {
 public:
     // path: a file, or ":memory:". now: the time, for naming a damaged file moved aside.
     RecordStore(const std::string& path, std::int64_t now);
+    // The same with a clock, for damage found long after the open.
+    RecordStore(std::string path, std::function<std::int64_t()> now);
     ~RecordStore();
     RecordStore(const RecordStore&) = delete;
     RecordStore& operator=(const RecordStore&) = delete;
@@ -91,8 +96,9 @@ public:
     bool available() const;
     // What went wrong last, for a log; empty while all is well.
     const std::string& lastError() const { return lastError_; }
-    // Where a damaged file was moved when the store opened, empty if none was: the learner is
-    // told once that the old record could not be read and a new one was started.
+    // Where a damaged file was last moved, at the open or by a later call, empty if none was:
+    // the learner is told once that the old record could not be read and a new one was started.
+    // The call that found the damage failed; the calls after it use the new record.
     const std::string& damagedFileMovedTo() const { return movedTo_; }
 
     // Each writing call commits at once; nullopt or false: not recorded.
@@ -121,14 +127,23 @@ public:
 
 private:
     struct Statements;
-    void open(const std::string& path, std::int64_t now);
+    void open();
+    void connect();
+    void close(bool damaged = false);
+    bool setAsideDamaged(int code);
     template <typename F> auto guarded(F&& work) -> decltype(work());
     void fail(const std::string& what);
 
+    std::string path_;
+    std::function<std::int64_t()> now_;
     std::unique_ptr<Database> db_;
     std::unique_ptr<Statements> statements_; // finalised before db_ closes
     std::string lastError_;
     std::string movedTo_;
+    // The highest run this store began in a record since set aside: runs of the new record are
+    // numbered above it, so that a run begun before the damage never takes another's questions.
+    RunId runsSetAside_ = 0;
+    RunId lastRunStarted_ = 0;
 };
 
 } // namespace shuhai::record

@@ -2,12 +2,16 @@
 #include "record/record_schema.h"
 #include "record/record_store.h"
 #include "record/sqlite.h"
+#include "tests/record/damaged_page.h"
 #include "tests/record/full_disk.h"
 #include "tests/record/temp_dir.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <tuple>
 
 namespace shuhai::record {
 namespace {
@@ -205,6 +209,63 @@ TEST(RecordStore, ADamagedFileIsMovedAsideAndANewRecordStarted) {
     }
 }
 
+std::string contentsOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// Forty runs of fifty questions each, the store closed: most of the file is question pages.
+void writeForty(const std::string& path) {
+    RecordStore store(path, 0);
+    for (std::int64_t r = 0; r < 40; ++r) {
+        const RunId run = store.startRun(kjia(1000 + r * 100)).value();
+        for (std::int64_t i = 0; i < 50; ++i)
+            store.recordQuestion(
+                run, question(std::to_string(i) + " × 7 =", kWrong, 1000 + r * 100 + i));
+        store.endRun(run, {RunEnding::Completed, 10, 50, 1000 + r * 100 + 60});
+    }
+}
+
+TEST(RecordStore, DamageInsideTheFileIsFoundByTheCallThatReadsItAndTheRecordGoesOn) {
+    TempDir dir;
+    const std::string path = dir.file("record.sqlite3");
+    writeForty(path);
+    ASSERT_GT(damageATablePageInside(path), 1);
+    const std::string damaged = contentsOf(path);
+
+    std::int64_t now = 1797150000;
+    RecordStore store(path, [&now] { return now; });
+    ASSERT_TRUE(store.available()) << "the open reads only what it needs: " << store.lastError();
+    EXPECT_TRUE(store.damagedFileMovedTo().empty());
+    // A run begun before the damage is found, as a drill's would be.
+    const RunId before = store.startRun(kjia(9000)).value();
+    ASSERT_TRUE(store.recordQuestion(before, question("7 × 8 =", kRight, 9001)));
+
+    now = 1797153600;
+    EXPECT_FALSE(store.exportRows(std::nullopt)) << "every page read";
+    EXPECT_NE(store.lastError().find("malformed"), std::string::npos) << store.lastError();
+    const std::string movedTo = path + ".damaged-1797153600";
+    EXPECT_EQ(store.damagedFileMovedTo(), movedTo);
+    EXPECT_EQ(contentsOf(movedTo), damaged) << "kept as found, its log beside it";
+    EXPECT_TRUE(fs::exists(movedTo + "-wal"));
+
+    ASSERT_TRUE(store.available());
+    EXPECT_EQ(store.runs(std::nullopt, 10).value().size(), 0u);
+    EXPECT_FALSE(store.recordQuestion(before, question("6 × 9 =", kRight, 9002)))
+        << "the run was in the old record";
+    EXPECT_FALSE(store.endRun(before, {RunEnding::Completed, 0, 1, 9003}));
+    const RunId after = store.startRun(kjia(9010)).value();
+    EXPECT_GT(after, before) << "never the number of a run begun before";
+    EXPECT_TRUE(store.recordQuestion(after, question("6 × 9 =", kWrong, 9011)));
+    EXPECT_EQ(store.mostMissed(std::nullopt, 10).value().size(), 1u);
+    EXPECT_EQ(store.damagedFileMovedTo(), movedTo);
+
+    RecordStore again(path, 1797160000);
+    EXPECT_TRUE(again.damagedFileMovedTo().empty());
+    EXPECT_EQ(again.runs(std::nullopt, 10).value().size(), 1u);
+    EXPECT_EQ(again.exportRows(std::nullopt).value().size(), 1u);
+}
+
 TEST(RecordStore, AnUnwritablePlaceFailsEveryCallWithoutThrowing) {
     TempDir dir;
     // A folder that is a file: nobody, not even root, can create the record in it.
@@ -345,8 +406,8 @@ TEST(RecordStore, AVersion1RecordIsBroughtForwardWithEveryRowKept) {
         EXPECT_EQ(missed[0].form, "the form");
         EXPECT_EQ(missed[0].misses, 2);
     }
-    EXPECT_EQ(versionOf(path), 2);
-    EXPECT_EQ(RecordStore::schemaVersion(), 2);
+    EXPECT_EQ(versionOf(path), 3);
+    EXPECT_EQ(RecordStore::schemaVersion(), 3);
 }
 
 TEST(RecordStore, AStepThatFailsLeavesTheRecordAtTheLastWholeStep) {
@@ -367,6 +428,132 @@ TEST(RecordStore, AStepThatFailsLeavesTheRecordAtTheLastWholeStep) {
     Statement rows(db, "SELECT count(*) FROM questions");
     ASSERT_TRUE(rows.start().step());
     EXPECT_EQ(rows.integer(0), 2);
+}
+
+// Question i of a record of three kinds whose texts the kinds share, with every outcome,
+// retries, and an expected answer that changes halfway: ten to a run.
+struct Asked {
+    std::string kind;
+    QuestionRecord q;
+};
+Asked askedNumber(int i) {
+    const char* const kinds[] = {"kjia", "kjian", "kcheng"};
+    const char* const texts[] = {"2 + 2 =", "3 × 3 =", "9 - 4 =", "1 + 8 =", "5 × 5 ="};
+    const QuestionOutcome outcomes[] = {kRight, kWrong,     kRight, kTimedOut,
+                                        kRight, kRequested, kRight};
+    QuestionRecord q = question(texts[(i * 7) % 5], outcomes[(i * 3 + i / 5) % 7], 1000 + i);
+    q.expected = std::to_string(i / 50);
+    q.retry = i % 9 == 0;
+    return {kinds[(i / 10) % 3], std::move(q)};
+}
+
+// The most missed questions counted from the questions themselves, as the export gives them.
+std::vector<MissCount> mostMissedOf(const std::vector<ExportRow>& rows, const KindFilter& kind) {
+    struct Count {
+        MissCount miss;
+        std::int64_t lastAt = 0;
+    };
+    std::map<std::string, Count> counts;
+    for (const ExportRow& r : rows) {
+        if (!r.question || (kind && r.kind != *kind))
+            continue;
+        Count& c = counts[r.question->text];
+        c.miss.question = r.question->text;
+        c.miss.misses += r.question->outcome != kRight;
+        ++c.miss.asked;
+        if (r.question->at >= c.lastAt) {
+            c.lastAt = r.question->at;
+            c.miss.expected = r.question->expected;
+        }
+    }
+    std::vector<Count> missed;
+    for (const auto& [text, c] : counts)
+        if (c.miss.misses > 0)
+            missed.push_back(c);
+    std::sort(missed.begin(), missed.end(), [](const Count& a, const Count& b) {
+        return std::tie(b.miss.misses, b.lastAt, a.miss.question) <
+               std::tie(a.miss.misses, a.lastAt, b.miss.question);
+    });
+    std::vector<MissCount> out;
+    for (const Count& c : missed)
+        out.push_back(c.miss);
+    return out;
+}
+
+void expectMostMissedAsCounted(RecordStore& store) {
+    const std::vector<ExportRow> rows = store.exportRows(std::nullopt).value();
+    const KindFilter kinds[] = {std::nullopt, "kjia", "kjian", "kcheng", "kplzh"};
+    for (const KindFilter& kind : kinds) {
+        SCOPED_TRACE(kind.value_or("every kind"));
+        const std::vector<MissCount> expected = mostMissedOf(rows, kind);
+        const std::vector<MissCount> got = store.mostMissed(kind, 100).value();
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(got[i].question, expected[i].question);
+            EXPECT_EQ(got[i].expected, expected[i].expected);
+            EXPECT_EQ(got[i].misses, expected[i].misses);
+            EXPECT_EQ(got[i].asked, expected[i].asked);
+        }
+    }
+}
+
+// The record as the second version of the program left it: the first 60 questions.
+void writeVersion2(const std::string& path) {
+    Database db(path);
+    db.exec(schemaSteps()[0]);
+    db.exec(schemaSteps()[1]);
+    Statement run(db, "INSERT INTO runs (id, kind, range, count, time_limit, penalty, started) "
+                      "VALUES (?1, ?2, 100, 10, 6, 1, ?3)");
+    Statement asked(db, "INSERT INTO questions (run_id, question, expected, typed, outcome, "
+                        "seconds, retry, at) VALUES (?1, ?2, ?3, '', ?4, 2, ?5, ?6)");
+    for (int i = 0; i < 60; ++i) {
+        const Asked a = askedNumber(i);
+        const std::int64_t runId = i / 10 + 1;
+        if (i % 10 == 0)
+            run.start().bind(1, runId).bind(2, std::string_view(a.kind)).bind(3, a.q.at).run();
+        asked.start()
+            .bind(1, runId)
+            .bind(2, std::string_view(a.q.question))
+            .bind(3, std::string_view(a.q.expected))
+            .bind(4, outcomeName(a.q.outcome))
+            .bind(5, std::int64_t{a.q.retry})
+            .bind(6, a.q.at)
+            .run();
+    }
+}
+
+TEST(RecordStore, TheMostMissedQuestionsAreCountedAcrossAVersion2RecordAndWhatFollows) {
+    TempDir dir;
+    const std::string path = dir.file("record.sqlite3");
+    writeVersion2(path);
+    ASSERT_EQ(versionOf(path), 2);
+    RecordStore store(path, 0);
+    ASSERT_TRUE(store.available()) << store.lastError();
+    EXPECT_EQ(versionOf(path), 3);
+    {
+        SCOPED_TRACE("the questions of version 2, counted by the step");
+        expectMostMissedAsCounted(store);
+    }
+    std::optional<RunId> run;
+    for (int i = 60; i < 120; ++i) {
+        const Asked a = askedNumber(i);
+        if (i % 10 == 0)
+            run = store.startRun({a.kind, 100, 10, 6, 1, a.q.at});
+        ASSERT_TRUE(run && store.recordQuestion(*run, a.q)) << store.lastError();
+    }
+    {
+        SCOPED_TRACE("and those recorded since");
+        expectMostMissedAsCounted(store);
+    }
+    ASSERT_TRUE(store.clear());
+    EXPECT_EQ(store.mostMissed(std::nullopt, 100).value().size(), 0u);
+    const RunId fresh = store.startRun(kjia(5000)).value();
+    ASSERT_TRUE(store.recordQuestion(fresh, question("2 + 2 =", kWrong, 5001)));
+    const auto missed = store.mostMissed(std::nullopt, 100).value();
+    ASSERT_EQ(missed.size(), 1u);
+    EXPECT_EQ(missed[0].misses, 1) << "nothing counted from before the clearing";
+    EXPECT_EQ(missed[0].asked, 1);
 }
 
 TEST(RecordStore, TwoCopiesOfTheProgramRecordIntoOneFile) {
