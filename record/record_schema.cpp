@@ -53,7 +53,8 @@ constexpr Sql kSteps[] = {
     // What the record window reads without going through every question: the newest runs of
     // every kind by their start, and each question's misses kept as it is recorded (by a
     // trigger, so in the same transaction as the question), counted from the questions already
-    // there. The expected answer is the one last asked.
+    // there. The expected answer is the one last asked. Keyed by the question first, so that
+    // the counts of every kind are summed in the key's order, without a sort.
     R"sql(
     CREATE INDEX runs_by_start ON runs (started);
     CREATE TABLE question_counts (
@@ -63,7 +64,7 @@ constexpr Sql kSteps[] = {
         last_at INTEGER NOT NULL,
         misses INTEGER NOT NULL,
         asked INTEGER NOT NULL,
-        PRIMARY KEY (kind, question)
+        PRIMARY KEY (question, kind)
     ) WITHOUT ROWID;
     INSERT INTO question_counts (kind, question, expected, last_at, misses, asked)
         SELECT r.kind, q.question, q.expected, max(q.at), sum(q.outcome <> 'right'), count(*)
@@ -72,7 +73,7 @@ constexpr Sql kSteps[] = {
         INSERT INTO question_counts (kind, question, expected, last_at, misses, asked)
             SELECT kind, NEW.question, NEW.expected, NEW.at, NEW.outcome <> 'right', 1
             FROM runs WHERE id = NEW.run_id
-            ON CONFLICT (kind, question) DO UPDATE SET
+            ON CONFLICT (question, kind) DO UPDATE SET
                 expected = CASE WHEN excluded.last_at >= last_at THEN excluded.expected
                                 ELSE expected END,
                 last_at = max(last_at, excluded.last_at),
