@@ -28,20 +28,29 @@ void RecordAccess::open() {
     std::string path = desktop_.recordPath();
     if (path.empty())
         path = ":memory:";
-    store_ = std::make_unique<record::RecordStore>(path, desktop_.secondsSinceEpoch());
-    if (!store_->available()) {
-        // A damaged file moved aside without a new record in its place is still a record
-        // that cannot be saved: that is what the learner needs to know.
+    store_ = std::make_unique<record::RecordStore>(
+        path, [&desktop = desktop_] { return desktop.secondsSinceEpoch(); });
+    if (!store_->available())
         reportFailure();
-        return;
-    }
-    if (!store_->damagedFileMovedTo().empty())
-        tell(damagedText(store_->damagedFileMovedTo()), toldDamaged_);
+    else
+        noticeDamage();
+}
+
+// The store finds damage on whichever call reads it, and goes on with a new record; every use
+// of the store passes here first, so the learner hears of it by the next call at the latest.
+bool RecordAccess::noticeDamage() {
+    // A damaged file moved aside without a new record in its place is told as a failure.
+    if (toldDamaged_ || !store_ || !store_->available() || store_->damagedFileMovedTo().empty())
+        return false;
+    tell(damagedText(store_->damagedFileMovedTo()), toldDamaged_);
+    failuresAreTheDamages_ = runsInProgress_ > 0;
+    return true;
 }
 
 record::RecordStore* RecordAccess::store() {
     if (!opened_)
         open();
+    noticeDamage();
     return store_ && store_->available() ? store_.get() : nullptr;
 }
 
@@ -58,6 +67,10 @@ void RecordAccess::setRecording(bool on) {
 }
 
 void RecordAccess::reportFailure() {
+    // The words about the damage already say that the old record is gone and a new one begun:
+    // the calls that failed on the way (a run begun in the old record) add nothing to them.
+    if (noticeDamage() || failuresAreTheDamages_)
+        return;
     tell(kCannotSave, toldFailure_);
 }
 
@@ -80,6 +93,7 @@ void RecordAccess::runEnds(bool tellWhatWaited) {
         --runsInProgress_;
     if (runsInProgress_ > 0)
         return;
+    failuresAreTheDamages_ = false;
     std::vector<std::string> texts = std::move(waiting_);
     waiting_.clear();
     if (tellWhatWaited)

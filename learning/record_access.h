@@ -29,7 +29,9 @@ public:
     bool recording();
     void setRecording(bool on);
     // Tells the learner, once per program run, that the record failed; a writing call that
-    // returned false reports here. Nothing is shown while the record works.
+    // returned false reports here. Nothing is shown while the record works. A damaged file
+    // that the store set aside (at the open or on any later call) is told instead, by its new
+    // name; failures until the end of the run that found it are the damage's and not told.
     void reportFailure();
     // Around each drill run: while a run is in progress nothing is told, so that no box stops
     // a question; what waited is told when the last run in progress ends. A window that goes
@@ -41,6 +43,7 @@ public:
 
 private:
     void open();
+    bool noticeDamage();
     void tell(const std::string& text, bool& told);
 
     Desktop& desktop_;
@@ -48,6 +51,7 @@ private:
     bool opened_ = false;
     bool toldDamaged_ = false;
     bool toldFailure_ = false;
+    bool failuresAreTheDamages_ = false; // until the run that found the damage ends
     int runsInProgress_ = 0;
     std::vector<std::string> waiting_;
 };

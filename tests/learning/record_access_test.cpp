@@ -3,6 +3,7 @@
 // never while a drill run is in progress.
 
 #include "learning/record_access.h"
+#include "tests/record/damaged_page.h"
 #include "tests/record/temp_dir.h"
 #include "ui/testing/test_desktop.h"
 
@@ -87,6 +88,51 @@ TEST_F(RecordAccessTest, ADamagedFileIsToldByTheNameItWasSavedUnder) {
     access.reportFailure();
     ASSERT_EQ(told().size(), 2u);
     EXPECT_EQ(told()[1], kCannotSave);
+}
+
+// Damage inside the file is found by the call that reads it, not at the open: in the middle of
+// a run, the learner hears of it when the run ends, by the name the file was saved under, and
+// the run's calls that failed meanwhile add nothing to it.
+TEST_F(RecordAccessTest, DamageFoundInTheMiddleOfARunIsToldOnceWhenTheRunEnds) {
+    desktop.recordFile = dir.file("record.sqlite3");
+    ASSERT_GT(record::writeARecordDamagedInside(desktop.recordFile), 1);
+    RecordAccess access(desktop);
+    access.runBegins();
+    record::RecordStore* store = access.store();
+    ASSERT_NE(store, nullptr);
+    const auto run = store->startRun({"kjia", 100, 10, 6, 1, kEpoch});
+    ASSERT_TRUE(run);
+
+    desktop.advance(60'000);
+    EXPECT_FALSE(store->exportRows(std::nullopt)) << "the damage is read";
+    ASSERT_EQ(access.store(), store) << "the same store, on a new record";
+    EXPECT_FALSE(store->recordQuestion(*run, {"7 × 8 =", "56", "56"})) << "a run of the old record";
+    access.reportFailure();
+    EXPECT_TRUE(told().empty()) << "nothing in the middle of a run";
+    access.runEnds();
+    EXPECT_EQ(told(), std::vector<std::string>{
+                          "学习记录文件已损坏，已改名保存为“record.sqlite3.damaged-1797150060”，"
+                          "新的学习记录已经开始。"});
+    EXPECT_TRUE(fs::exists(dir.file("record.sqlite3.damaged-1797150060")));
+    EXPECT_TRUE(store->startRun({"kjia", 100, 10, 6, 1, kEpoch + 70})) << "the record goes on";
+
+    access.reportFailure();
+    EXPECT_EQ(told().size(), 2u) << "a later failure is another thing to know";
+}
+
+TEST_F(RecordAccessTest, DamageFoundOutsideARunIsToldByTheNextUseOfTheRecord) {
+    desktop.recordFile = dir.file("record.sqlite3");
+    ASSERT_GT(record::writeARecordDamagedInside(desktop.recordFile), 1);
+    RecordAccess access(desktop);
+    record::RecordStore* store = access.store();
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->exportRows(std::nullopt));
+    EXPECT_TRUE(told().empty());
+    EXPECT_TRUE(access.recording());
+    ASSERT_EQ(told().size(), 1u);
+    EXPECT_NE(told()[0].find("record.sqlite3.damaged-1797150000"), std::string::npos) << told()[0];
+    access.store();
+    EXPECT_EQ(told().size(), 1u);
 }
 
 TEST_F(RecordAccessTest, NothingIsToldUntilTheLastRunInProgressEnds) {

@@ -4,6 +4,8 @@
 // middle of the file overwritten with junk, as a bad sector or a stray write would leave it.
 // Only a read of that page can find it; opening the file does not.
 
+#include "record/record_store.h"
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -38,6 +40,25 @@ inline std::int64_t damageATablePageInside(const std::string& path) {
         }
     }
     return 0;
+}
+
+// Writes a record of forty runs of fifty questions each (most of the file is question pages,
+// which an export reads), closes it and damages it. Returns the damaged page, 0 if none.
+inline std::int64_t writeARecordDamagedInside(const std::string& path) {
+    {
+        RecordStore store(path, 0);
+        for (std::int64_t r = 0; r < 40; ++r) {
+            const std::int64_t at = 1000 + r * 100;
+            const auto run = store.startRun({"kjia", 100, 50, 6, 1, at});
+            if (!run)
+                return 0;
+            for (std::int64_t i = 0; i < 50; ++i)
+                store.recordQuestion(*run, {std::to_string(i) + " × 7 =", std::to_string(i * 7),
+                                            "1", QuestionOutcome::Wrong, 2, false, at + i});
+            store.endRun(*run, {RunEnding::Completed, 10, 50, at + 60});
+        }
+    }
+    return damageATablePageInside(path);
 }
 
 } // namespace shuhai::record

@@ -214,23 +214,10 @@ std::string contentsOf(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-// Forty runs of fifty questions each, the store closed: most of the file is question pages.
-void writeForty(const std::string& path) {
-    RecordStore store(path, 0);
-    for (std::int64_t r = 0; r < 40; ++r) {
-        const RunId run = store.startRun(kjia(1000 + r * 100)).value();
-        for (std::int64_t i = 0; i < 50; ++i)
-            store.recordQuestion(
-                run, question(std::to_string(i) + " × 7 =", kWrong, 1000 + r * 100 + i));
-        store.endRun(run, {RunEnding::Completed, 10, 50, 1000 + r * 100 + 60});
-    }
-}
-
 TEST(RecordStore, DamageInsideTheFileIsFoundByTheCallThatReadsItAndTheRecordGoesOn) {
     TempDir dir;
     const std::string path = dir.file("record.sqlite3");
-    writeForty(path);
-    ASSERT_GT(damageATablePageInside(path), 1);
+    ASSERT_GT(writeARecordDamagedInside(path), 1);
     const std::string damaged = contentsOf(path);
 
     std::int64_t now = 1797150000;
