@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The learning record's cost: a question recorded through the drills' recorder (its texts, its
 // form and one INSERT committed at once), and recordQuestion alone, on a file in WAL mode; the
-// file's size per 1000 questions; and how long opening a grown record takes (the integrity
-// check reads the whole file). Run by hand:
+// file's size per 1000 questions; and how long opening a grown record takes (its pragmas,
+// schema version and statements: nothing reads the whole file). Run by hand:
 //   build/record_bench [folder]   (a fresh folder under /tmp by default)
 // The folder should be on the disk the record lives on: the figures are the disk's too.
 

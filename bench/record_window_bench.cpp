@@ -2,7 +2,8 @@
 // How long the record window takes to open over a large record: 10,000 runs and 100,000
 // questions in a file, the window opened on the test desktop (the store opened, the runs, the
 // chart's runs and the missed questions read, the chart drawn and the table filled), then the
-// kind shown changed. The median of several opens; the target is 150 ms. Run by hand:
+// kind shown changed. The median of several opens; the target is 150 ms. Also the file's size
+// per 1000 questions. Run by hand:
 //   build/record_window_bench [folder]   (a fresh folder under /tmp by default)
 
 #include "core/concat.h"
@@ -78,7 +79,7 @@ bool fill(const std::string& path) {
 }
 
 struct Opened {
-    double store = 0;  // the store opened: the file's integrity check and schema
+    double store = 0;  // the store opened: its pragmas, schema version and statements
     double window = 0; // the window: the reads, the chart and the table
     double kindChanged = 0;
     std::size_t rows = 0;
@@ -131,6 +132,12 @@ int main(int argc, char** argv) {
         return 1;
     std::printf("record of %d runs and %d questions written in %.1f s\n", kRuns,
                 kRuns * kQuestionsPerRun, millis(Clock::now() - filling) / 1000);
+    // The store has closed: its log is in the file.
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path, ec);
+    if (!ec)
+        std::printf("file size per 1000 questions: %.1f KB\n",
+                    static_cast<double>(bytes) / (kRuns * kQuestionsPerRun / 1000.0) / 1024);
 
     std::vector<double> totals, stores, windows, changes;
     std::size_t rows = 0;
