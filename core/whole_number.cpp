@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/whole_number.h"
 
-#include <charconv>
+#include "core/decimal_conversion.h"
+
 #include <iterator>
-#include <limits>
 
 namespace shuhai {
 
@@ -52,12 +52,8 @@ std::string WholeNumber::digits() const {
 }
 
 double WholeNumber::nearest() const {
-    const std::string text = digits();
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc())
-        return std::numeric_limits<double>::infinity();
-    return value;
+    // Digits always read, and beyond a double's range as an infinity.
+    return readDecimal(digits())->value;
 }
 
 } // namespace shuhai

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drills/question_form.h"
 
-#include <bit>
+#include "core/bit_cast.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +27,7 @@ void list(std::string& out, const std::vector<std::string>& items) {
 }
 
 std::string hexBits(double value) {
-    auto bits = std::bit_cast<std::uint64_t>(value);
+    auto bits = bitCast<std::uint64_t>(value);
     std::string hex(16, '0');
     for (int i = 15; i >= 0; --i, bits >>= 4)
         hex[static_cast<std::size_t>(i)] = kHex[bits & 15];
@@ -96,7 +97,7 @@ std::optional<double> fromHexBits(std::string_view hex) {
             return std::nullopt;
         bits = bits << 4 | digit;
     }
-    return std::bit_cast<double>(bits);
+    return bitCast<double>(bits);
 }
 
 } // namespace

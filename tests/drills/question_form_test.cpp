@@ -2,9 +2,9 @@
 // A question written as text reads back exactly as it was drawn, and text that is not such a
 // question reads as nothing.
 
+#include "core/bit_cast.h"
 #include "drills/question_form.h"
 
-#include <bit>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
@@ -17,7 +17,7 @@ namespace {
 std::vector<std::uint64_t> bits(const std::vector<double>& values) {
     std::vector<std::uint64_t> out;
     for (double v : values)
-        out.push_back(std::bit_cast<std::uint64_t>(v));
+        out.push_back(bitCast<std::uint64_t>(v));
     return out;
 }
 
@@ -68,7 +68,7 @@ TEST(QuestionForm, AnswersKeepEveryBitAndTextsKeepEveryByte) {
         {{"1", "÷", "3"}, {1.0 / 3, -0.0, 0.0}, {"0.333333333333333", "-0", "0"}, "1 ÷ 3 ="},
         {{"", "12:3", "q1"},
          {std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::infinity(),
-          std::bit_cast<double>(std::uint64_t{0x7ff8000000000123})},
+          bitCast<double>(std::uint64_t{0x7ff8000000000123})},
          {"", ":", "0:"},
          "2:ab"},
         {{}, {}, {}, ""},

@@ -2,6 +2,7 @@
 // The mistakes drill on the test desktop over an in-memory record: each kind's own window,
 // asking the learner's missed questions of the kind in the record's order.
 
+#include "core/bit_cast.h"
 #include "core/number_text.h"
 #include "drills/drill_window.h"
 #include "drills/drill_windows.h"
@@ -12,7 +13,6 @@
 #include "shell/shell_windows.h"
 #include "ui/testing/test_desktop.h"
 
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ Question addition(int a, int b) {
 std::vector<std::uint64_t> bits(const std::vector<double>& values) {
     std::vector<std::uint64_t> out;
     for (double v : values)
-        out.push_back(std::bit_cast<std::uint64_t>(v));
+        out.push_back(bitCast<std::uint64_t>(v));
     return out;
 }
 
