@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace shuhai {
 namespace {
@@ -157,8 +158,11 @@ class CommaLocale : public ::testing::Test {
 protected:
     void SetUp() override {
         previous = std::setlocale(LC_NUMERIC, nullptr);
+        // A C library may take a locale's name and still keep the decimal point (musl does,
+        // under emscripten): the comma itself is what the test needs.
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-            if (std::setlocale(LC_NUMERIC, name) != nullptr)
+            if (std::setlocale(LC_NUMERIC, name) != nullptr &&
+                std::string_view(std::localeconv()->decimal_point) == ",")
                 return;
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     }
