@@ -90,15 +90,21 @@ void series(Figure& f, const Plot& p, const std::vector<double>& shares, Rgb col
         f.add(Dot{p.x(i, n), p.y(shares[i]), 3, colour});
 }
 
-// Every k-th date, counted back from the newest so that the newest always has its date.
+// A date under the newest run of each day, going back from the newest run (which always has
+// its date) and leaving out a date that would run into the one to its right.
 void dates(Figure& f, const Plot& p, std::span<const record::RunProgress> runs) {
     const std::size_t n = runs.size();
-    const double spacing = n < 2 ? kDateGap : p.x(1, n) - p.x(0, n);
-    const auto every = static_cast<std::size_t>(std::max(1.0, std::ceil(kDateGap / spacing)));
-    for (std::size_t i = 0; i < n; ++i)
-        if ((n - 1 - i) % every == 0)
-            f.add(PlacedText{p.x(i, n), p.bottom + 5, monthDay(runs[i].started), kInk, 8,
-                             Anchor::Middle, Anchor::Start});
+    std::string placed;
+    double placedAt = 0;
+    for (std::size_t i = n; i-- > 0;) {
+        std::string date = monthDay(runs[i].started);
+        const double x = p.x(i, n);
+        if (!placed.empty() && (date == placed || placedAt - x < kDateGap))
+            continue;
+        f.add(PlacedText{x, p.bottom + 5, date, kInk, 8, Anchor::Middle, Anchor::Start});
+        placed = std::move(date);
+        placedAt = x;
+    }
 }
 
 std::string describe(std::span<const record::RunProgress> runs) {

@@ -59,6 +59,11 @@ void RecordWindow::refresh() {
         progress = store->progress(kind, kTableRuns).value_or(progress);
         missed = store->mostMissed(kind, kMissedLines).value_or(missed);
     }
+    // The record keeps UTC; the learner reads the dates by the local clock.
+    for (record::RunSummary& r : runs)
+        r.start.at += desktop().utcOffsetSeconds(r.start.at);
+    for (record::RunProgress& p : progress)
+        p.started += desktop().utcOffsetSeconds(p.started);
 
     const Geometry at = chart_->geometry();
     const std::span<const record::RunProgress> recent =

@@ -36,7 +36,7 @@ std::string kindCaption(std::string_view window);
 // The table's column headings.
 std::vector<std::string> runColumns();
 // A run's cells under runColumns(); meanSeconds: nullopt for a run without questions recorded.
-// Dates are in UTC, as the record keeps them.
+// The run's date stands as given: the window gives it by the local clock.
 std::vector<std::string> runRow(const record::RunSummary& run, std::optional<double> meanSeconds);
 // "7 × 8 = 56（错 4 次，共 6 次）"
 std::string missedLine(const record::MissCount& missed);

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build=${SHUHAI_BUILD:-build}
 cmake --build "$build" --target shuhai record_sample
 source scripts/xvfb.sh
-start_xvfb
+XVFB_SCREEN=2600x1800x24 start_xvfb # room for the window at scale 2
 work=$(mktemp -d)
 trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_xvfb; rm -rf "$work"' EXIT
 export LANG=C.UTF-8 HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shell helpers for running the program on a virtual X server; source this file.
-#   start_xvfb            starts Xvfb on a free display and exports DISPLAY
+#   start_xvfb            starts Xvfb on a free display and exports DISPLAY (a screen of
+#                         1280x900, or XVFB_SCREEN such as 2600x1800x24)
 #   wait_for_window NAME  waits (up to 60 s) until a window whose title contains NAME is mapped
 #   launch NAME DIR CMD...  starts CMD in DIR (output in DIR/log) and waits (up to 60 s) for a
 #                         window whose title contains NAME; fails if the program ends first.
@@ -13,7 +14,7 @@ start_xvfb() {
     # server as it is when its last client disconnects (the readiness probe below, a finished
     # program): without it the server resets then, and a program that connects during the
     # reset is refused.
-    Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 -nolisten tcp 3>"$XVFB_DIR/display" \
+    Xvfb -displayfd 3 -noreset -screen 0 "${XVFB_SCREEN:-1280x900x24}" -nolisten tcp 3>"$XVFB_DIR/display" \
         >"$XVFB_DIR/log" 2>&1 &
     XVFB_PID=$!
     local waited=0

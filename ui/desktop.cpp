@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <utility>
 
 namespace shuhai {
@@ -19,6 +20,14 @@ SaveOutcome Desktop::saveAs(const std::string&, const std::string&, const std::s
 
 std::string Desktop::recordPath() {
     return {};
+}
+
+std::int64_t Desktop::utcOffsetSeconds(std::int64_t secondsSinceEpoch) {
+    const auto at = static_cast<std::time_t>(secondsSinceEpoch);
+    std::tm local{};
+    if (localtime_r(&at, &local) == nullptr)
+        return 0;
+    return local.tm_gmtoff;
 }
 
 std::int64_t Desktop::secondsSinceEpoch() {

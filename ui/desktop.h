@@ -81,6 +81,9 @@ public:
     virtual std::string recordPath();
     // The time as seconds since the epoch, for dating what the record keeps.
     virtual std::int64_t secondsSinceEpoch();
+    // How far the local time of day is ahead of UTC at that moment, in seconds (summer time
+    // included), for showing the record's dates as the learner's clock read them.
+    virtual std::int64_t utcOffsetSeconds(std::int64_t secondsSinceEpoch);
 
 protected:
     // A new form gets its window here, before it loads.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,33 @@ TEST(ProgressChart, DatesDoNotRunIntoEachOther) {
         const std::string newest = std::to_string(n);
         EXPECT_NE(text(f, "12-" + std::string(n < 10 ? "0" : "") + newest), nullptr);
     }
+}
+
+// Runs of one day share one date, under the day's newest run.
+TEST(ProgressChart, ADayIsDatedOnce) {
+    std::vector<RunProgress> runs = {run(0, 1, 2), run(0, 0.5, 3), run(0, 0.8, 2), run(1, 1, 1)};
+    runs[1].started += 600;
+    runs[2].started += 1200;
+    const Figure f = progressChart(runs, kWidth, kHeight).figure;
+    std::vector<PlacedText> dated;
+    for (const PlacedText& t : shapes<PlacedText>(f))
+        if (t.text.size() == 5 && t.text[2] == '-')
+            dated.push_back(t);
+    ASSERT_EQ(dated.size(), 2u);
+    // The runs stand where both series have a dot (the legend's dots stand alone).
+    std::map<double, int> dotsAt;
+    for (const Dot& d : shapes<Dot>(f))
+        ++dotsAt[d.x];
+    std::vector<double> runAt;
+    for (const auto& [x, count] : dotsAt)
+        if (count == 2)
+            runAt.push_back(x);
+    ASSERT_EQ(runAt.size(), 4u);
+    std::sort(dated.begin(), dated.end(),
+              [](const PlacedText& a, const PlacedText& b) { return a.x < b.x; });
+    EXPECT_EQ(dated[0].text, "12-01");
+    EXPECT_EQ(dated[1].text, "12-02");
+    EXPECT_DOUBLE_EQ(dated[0].x, runAt[2]); // the first day's newest run
 }
 
 TEST(ProgressChart, SecondsAxisEndsAtANiceValue) {

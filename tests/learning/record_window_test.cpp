@@ -138,6 +138,16 @@ TEST_F(RecordWindowTest, OpensWithEveryKindsRunsNewestFirst) {
     EXPECT_EQ(w.control(view::missed).accessibleName(), "常错题");
 }
 
+// The record keeps UTC; the table and the chart read the learner's clock, here 14 hours ahead,
+// which moves the runs of 10:05 UTC to the next day.
+TEST_F(RecordWindowTest, DatesAreShownByTheLocalClock) {
+    desktop->utcOffset = 14 * 3600;
+    addThreeRuns();
+    Form& w = openRecord();
+    EXPECT_EQ(w.control(view::runs).rows().back().front(), "2026-12-02 00:05");
+    EXPECT_EQ(w.control(view::chart).accessibleDescription().substr(0, 30), "最近 3 次练习：12-02");
+}
+
 // Choosing a kind shows its runs alone, back and forth as a learner compares them.
 TEST_F(RecordWindowTest, TheKindChosenFiltersTableListAndChart) {
     addThreeRuns();

@@ -94,6 +94,8 @@ public:
         std::string title, suggestedName, filter;
     };
     std::vector<SaveRecord> saveDialogs;
+    // How far the local clock is ahead of UTC.
+    std::int64_t utcOffset = 0;
     // The learning record's file; empty (the default) keeps it in memory.
     std::string recordFile;
 
@@ -111,6 +113,7 @@ public:
                        const std::string& filter, std::string_view content) override;
     std::string recordPath() override { return recordFile; }
     std::int64_t secondsSinceEpoch() override { return epochAtStart_ + now_ / 1000; }
+    std::int64_t utcOffsetSeconds(std::int64_t) override { return utcOffset; }
 
 private:
     void attach(Form& form) override;
