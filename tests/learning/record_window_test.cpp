@@ -145,7 +145,8 @@ TEST_F(RecordWindowTest, DatesAreShownByTheLocalClock) {
     addThreeRuns();
     Form& w = openRecord();
     EXPECT_EQ(w.control(view::runs).rows().back().front(), "2026-12-02 00:05");
-    EXPECT_EQ(w.control(view::chart).accessibleDescription().substr(0, 30), "最近 3 次练习：12-02");
+    EXPECT_TRUE(
+        w.control(view::chart).accessibleDescription().starts_with("最近 3 次练习：12-02 "));
 }
 
 // Choosing a kind shows its runs alone, back and forth as a learner compares them.
