@@ -96,9 +96,12 @@ void RecordAccess::runEnds(bool tellWhatWaited) {
     failuresAreTheDamages_ = false;
     std::vector<std::string> texts = std::move(waiting_);
     waiting_.clear();
-    if (tellWhatWaited)
-        for (const std::string& text : texts)
-            desktop_.messageBox(text, kTitle, MessageIcon::Exclamation);
+    if (!tellWhatWaited)
+        return;
+    for (const std::string& text : texts)
+        desktop_.messageBox(text, kTitle, MessageIcon::Exclamation);
+    if (runEnded_)
+        runEnded_();
 }
 
 } // namespace shuhai

@@ -7,6 +7,7 @@
 
 #include "record/record_store.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     // away in the middle of a run (the program ending) ends it untold.
     void runBegins();
     void runEnds(bool tellWhatWaited = true);
+    // Called when the last run in progress has ended (not when the program is ending), so that
+    // a window showing the record can read it again; empty: nobody.
+    void setRunEndedListener(std::function<void()> listener) { runEnded_ = std::move(listener); }
 
     Desktop& desktop() const { return desktop_; }
 
@@ -54,6 +58,7 @@ private:
     bool failuresAreTheDamages_ = false; // until the run that found the damage ends
     int runsInProgress_ = 0;
     std::vector<std::string> waiting_;
+    std::function<void()> runEnded_;
 };
 
 } // namespace shuhai

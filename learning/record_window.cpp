@@ -33,8 +33,14 @@ void RecordWindow::connect() {
     returnButton_->onClick = [this] { returnToMain(); };
 }
 
+RecordWindow::~RecordWindow() {
+    record_.setRunEndedListener({});
+}
+
 void RecordWindow::load() {
     refresh();
+    // A run that ends while the window stays open shows at once.
+    record_.setRunEndedListener([this] { refresh(); });
     // Set before the handler is, so that showing the setting does not write it back.
     recording_->setChecked(record_.store() != nullptr && record_.recording());
     recording_->onChange = [this] { record_.setRecording(recording_->checked()); };

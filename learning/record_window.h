@@ -14,6 +14,7 @@ class RecordAccess;
 class RecordWindow final : public Form {
 public:
     RecordWindow(Desktop& desktop, RecordAccess& record);
+    ~RecordWindow() override;
     void load() override;
 
 private:

@@ -342,6 +342,18 @@ TEST_F(RecordWindowTest, ADrillRunAppearsInTheTableUnlessRecordingIsOff) {
     EXPECT_EQ(third.control(view::runs).rows().size(), 1u);
 }
 
+// A learner who keeps the record open beside the panel sees each run as soon as it ends.
+TEST_F(RecordWindowTest, AnOpenRecordWindowShowsARunOnceItEnds) {
+    Form& w = openRecord();
+    EXPECT_TRUE(w.control(view::runs).rows().empty());
+    EXPECT_FALSE(w.control(view::mistakes).enabled());
+    w.control(view::kind).setSelectedIndex(1); // 加
+    runAdditionDrill(*desktop);
+    ASSERT_EQ(desktop->find(windows::record), &w);
+    EXPECT_EQ(w.control(view::runs).rows().size(), 1u);
+    EXPECT_TRUE(w.control(view::mistakes).enabled());
+}
+
 // A record that cannot be opened leaves empty views and only the commands that need no record.
 TEST_F(RecordWindowTest, AnUnavailableRecordShowsEmptyViews) {
     desktop->recordFile = "/proc/no-such-folder/record.sqlite3";
