@@ -6,6 +6,7 @@
 //   build/record_bench [folder]   (a fresh folder under /tmp by default)
 // The folder should be on the disk the record lives on: the figures are the disk's too.
 
+#include "bench/bench_folder.h"
 #include "core/concat.h"
 #include "core/number_text.h"
 #include "learning/record_access.h"
@@ -153,17 +154,10 @@ bool recordDirectly(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string folder;
-    if (argc > 1) {
-        folder = argv[1];
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-    } else {
-        std::string name = "/tmp/shuhai-record-bench-XXXXXX";
-        if (mkdtemp(name.data()) == nullptr)
-            return 1;
-        folder = name;
-    }
+    const BenchFolder bench(argc, argv, "shuhai-record-bench");
+    const std::string& folder = bench.path();
+    if (folder.empty())
+        return 1;
     const std::string throughRecorder = shuhai::concat(folder, "/record.sqlite3");
     const std::string direct = shuhai::concat(folder, "/direct.sqlite3");
     for (const std::string& path : {throughRecorder, direct})
@@ -188,7 +182,5 @@ int main(int argc, char** argv) {
     }
     std::printf("open with %d questions: median %.1f ms (7 opens)\n", kGrown,
                 percentile(opens, 0.5));
-    if (argc <= 1)
-        std::filesystem::remove_all(folder);
     return 0;
 }

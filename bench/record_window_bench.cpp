@@ -6,6 +6,7 @@
 // per 1000 questions. Run by hand:
 //   build/record_window_bench [folder]   (a fresh folder under /tmp by default)
 
+#include "bench/bench_folder.h"
 #include "core/concat.h"
 #include "learning/learning_windows.h"
 #include "learning/record_access.h"
@@ -112,17 +113,10 @@ Opened openOnce(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string folder;
-    if (argc > 1) {
-        folder = argv[1];
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-    } else {
-        std::string name = "/tmp/shuhai-record-window-bench-XXXXXX";
-        if (mkdtemp(name.data()) == nullptr)
-            return 1;
-        folder = name;
-    }
+    const BenchFolder bench(argc, argv, "shuhai-record-window-bench");
+    const std::string& folder = bench.path();
+    if (folder.empty())
+        return 1;
     const std::string path = shuhai::concat(folder, "/record.sqlite3");
     for (const char* suffix : {"", "-wal", "-shm"})
         std::filesystem::remove(shuhai::concat(path, suffix));
@@ -158,7 +152,5 @@ int main(int argc, char** argv) {
                 median(stores), median(windows), rows);
     std::printf("kind shown changed: median %.1f ms, max %.1f ms\n", median(changes),
                 *std::max_element(changes.begin(), changes.end()));
-    if (argc <= 1)
-        std::filesystem::remove_all(folder);
     return 0;
 }

@@ -41,12 +41,7 @@ RecordWindow::RecordWindow(Desktop& desktop, RecordAccess& record)
 void RecordWindow::build() {
     setCaption("学习记录");
     setSize(kWidth, kHeight);
-    setBackColour(kBack);
-    setStyle({.titleBarButtons = true,
-              .minimiseButton = true,
-              .maximiseButton = false,
-              .movable = true,
-              .centred = true});
+    setBackColour(kBack); // the default style: a close and a minimise box, centred
 
     label(*this, "lblKind", "练习种类：", {12, 14, 80, 22});
     kind_ = &view(*this, ControlKind::ComboBox, "cboKind", "练习种类", {92, 11, 160, 28});
