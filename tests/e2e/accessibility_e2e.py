@@ -12,7 +12,7 @@ import re
 import sys
 import time
 
-from atspi_helpers import find, press, start_program, text_of, walk, wait_for
+from atspi_helpers import answer_box, find, press, start_program, text_of, walk, wait_for
 
 PROGRAM, WORK = sys.argv[1], sys.argv[2]
 
@@ -31,15 +31,6 @@ def press_returns(node, what):
     if took > 5:
         raise SystemExit(f"FAIL: activating {what} took {took:.1f} s")
 
-
-def answer_box(app, title, answer):
-    """Types the answer into the input box of this title and presses its OK."""
-    box = wait_for(f"input box {title}", lambda: find(app, "dialog", title))
-    entry = next(node for node in walk(box) if node.getRoleName() == "text")
-    entry.queryEditableText().setTextContents(answer)
-    press(next(node for node in walk(box)
-               if node.getRoleName() == "push button" and node.name == "OK"))
-    wait_for(f"input box {title} closed", lambda: None if find(app, "dialog", title) else True)
 
 
 def custom(count):

@@ -53,6 +53,16 @@ def press(node):
     node.queryAction().doAction(0)
 
 
+def answer_box(app, title, answer):
+    """Types the answer into the input box of this title and presses its OK."""
+    box = wait_for(f"input box {title}", lambda: find(app, "dialog", title))
+    entry = next(node for node in walk(box) if node.getRoleName() == "text")
+    entry.queryEditableText().setTextContents(answer)
+    press(next(node for node in walk(box)
+               if node.getRoleName() == "push button" and node.name == "OK"))
+    wait_for(f"input box {title} closed", lambda: None if find(app, "dialog", title) else True)
+
+
 def start_program(program, work):
     """Starts the program in work with the tip switched off and waits for its accessible
     application. Returns the process and the application."""

@@ -11,19 +11,11 @@ import re
 import signal
 import sys
 
-from atspi_helpers import find, press, start_program, text_of, walk, wait_for
+from atspi_helpers import answer_box, find, press, start_program, text_of, wait_for
 
 PROGRAM, WORK = sys.argv[1], sys.argv[2]
 RECORD = os.path.join(WORK, ".local/share/shuhai/record.sqlite3")
 
-
-def answer_box(app, title, answer):
-    box = wait_for(f"input box {title}", lambda: find(app, "dialog", title))
-    entry = next(node for node in walk(box) if node.getRoleName() == "text")
-    entry.queryEditableText().setTextContents(answer)
-    press(next(node for node in walk(box)
-               if node.getRoleName() == "push button" and node.name == "OK"))
-    wait_for(f"input box {title} closed", lambda: None if find(app, "dialog", title) else True)
 
 
 def start_addition(app, count):
