@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that are missing for building and running (deps.sh run) or for
-# building and testing (deps.sh test). Uses sudo when not run as root.
+# Installs the Debian packages that are missing for building and running (deps.sh run), for
+# building and testing (deps.sh test) or for the web build of the form models and their tests
+# under node (deps.sh web). Uses sudo when not run as root.
 set -euo pipefail
 
 run_packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev
@@ -9,6 +10,8 @@ run_packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev 
 test_packages=("${run_packages[@]}" libgtest-dev pulseaudio-utils sox dbus at-spi2-core
     python3-pyatspi desktop-file-utils appstream dpkg-dev file debootstrap
     clang-14 libclang-rt-14-dev)
+# GoogleTest comes as sources here (googletest), compiled by emcc with the tests.
+web_packages=(cmake ninja-build emscripten nodejs googletest)
 # The cue check runs a private PulseAudio server; a desktop whose sound runs on PipeWire keeps
 # it (installing pulseaudio there would replace pipewire-pulse) and skips that one check.
 if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q "install ok installed"; then
@@ -18,7 +21,8 @@ fi
 case "${1:-run}" in
 run) wanted=("${run_packages[@]}") ;;
 test) wanted=("${test_packages[@]}") ;;
-*) echo "usage: $0 run|test" >&2; exit 2 ;;
+web) wanted=("${web_packages[@]}") ;;
+*) echo "usage: $0 run|test|web" >&2; exit 2 ;;
 esac
 
 missing=()
