@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/monkey/qt_monkey.h"
 
-#include "drills/drill_windows.h"
+#include "learning/learning_windows.h"
+#include "learning/record_access.h"
 #include "shell/shell_windows.h"
 #include "shell/tip_preference.h"
 #include "tools/tool_windows.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -159,9 +161,11 @@ void QtMonkey::startProgram(Event& e) {
     folders.programs = {folder_};
     folders.settings = {folder_};
     folders.newSettings = folder_;
+    folders.recordData.clear(); // the record in memory, as the model monkey keeps it
     desktop_ = std::make_unique<qt::QtDesktop>(std::move(folders));
+    record_ = std::make_unique<RecordAccess>(*desktop_);
     registerShellWindows(*desktop_);
-    registerDrillWindows(*desktop_);
+    registerLearningWindows(*desktop_, *record_);
     registerToolWindows(*desktop_);
     invariants_.programStarted(*desktop_, preference());
     observed_ = {};
@@ -174,6 +178,7 @@ void QtMonkey::endProgram() {
     if (!desktop_)
         return;
     desktop_.reset();
+    record_.reset();
     // The windows of closed forms are deleted later, and the program's end asked the event
     // loop to quit: let both happen before the next run.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -364,8 +369,10 @@ void QtMonkey::answer(QWidget* modal) {
             input->setTextValue(QString::fromStdString(text));
             input->accept();
         }
+    } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        files->reject(); // the export's save dialog: cancelled, as the model monkey's is
     } else {
-        fail("unknown-box", "a modal window that is no message or input box");
+        fail("unknown-box", "a modal window that is no message, input or save box");
         modal->close();
     }
 }

@@ -22,6 +22,10 @@ namespace shuhai::qt {
 class QtDesktop;
 }
 
+namespace shuhai {
+class RecordAccess;
+}
+
 namespace shuhai::monkey {
 
 class QtMonkey {
@@ -48,6 +52,7 @@ private:
     QString folder_;
     EventSource source_;
     Invariants invariants_;
+    std::unique_ptr<RecordAccess> record_; // in memory; outlives the desktop's windows
     std::unique_ptr<qt::QtDesktop> desktop_;
     RunResult result_;
     Observed observed_;
