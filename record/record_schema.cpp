@@ -96,8 +96,8 @@ std::span<const Sql> schemaSteps() {
 }
 
 void bringUpToDate(Database& db) {
-    const auto latest = static_cast<std::int64_t>(std::size(kSteps));
-    auto checked = [latest](std::int64_t version) {
+    constexpr auto latest = static_cast<std::int64_t>(std::size(kSteps));
+    auto checked = [](std::int64_t version) {
         if (version > latest)
             throw SqliteError(SQLITE_ERROR,
                               "the record was written by a newer version of the program");

@@ -344,6 +344,8 @@ void checkAWriteThatFails(RunRecorderTest& t,
 }
 
 TEST_F(RunRecorderTest, AFullDiskLosesOnlyTheQuestionItCouldNotTake) {
+    if (const char* why = FullDisk::unavailable())
+        GTEST_SKIP() << why;
     checkAWriteThatFails(*this, [this](const std::function<void()>& answer) {
         const FullDisk full = FullDisk::atLogOf(desktop.recordFile);
         ASSERT_TRUE(full.ok());
@@ -360,6 +362,9 @@ TEST_F(RunRecorderTest, AnotherCopyHoldingTheFileLosesOnlyTheQuestionItHeldUp) {
 }
 
 TEST_F(RunRecorderTest, ARunKilledMidwayKeepsEveryQuestionAnswered) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node runs the program as one process: no fork, no child to kill";
+#endif
     useFile();
     const pid_t child = fork();
     ASSERT_NE(child, -1);

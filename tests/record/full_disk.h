@@ -32,9 +32,20 @@ public:
         setrlimit(RLIMIT_FSIZE, &before_);
         signal(SIGXFSZ, oldHandler_);
     }
+    // Why no full disk can be had here, or null where it can: emscripten's C library takes the
+    // limit and writes on past it, so under node a test of a full disk has nothing to test.
+    static const char* unavailable() {
+#ifdef __EMSCRIPTEN__
+        return "emscripten's C library keeps no file size limit: no full disk under node";
+#else
+        return nullptr;
+#endif
+    }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
-    bool ok() const { return ok_; }
+    bool ok() const {
+        return ok_;
+    }
 
 private:
     rlimit before_{};

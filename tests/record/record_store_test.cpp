@@ -276,6 +276,8 @@ TEST(RecordStore, AnUnwritablePlaceFailsEveryCallWithoutThrowing) {
 }
 
 TEST(RecordStore, AFullDiskFailsTheWritesUntilThereIsRoomAgain) {
+    if (const char* why = FullDisk::unavailable())
+        GTEST_SKIP() << why;
     TempDir dir;
     const std::string path = dir.file("record.sqlite3");
     RecordStore store(path, 0);
