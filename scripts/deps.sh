@@ -10,8 +10,9 @@ run_packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev 
 test_packages=("${run_packages[@]}" libgtest-dev pulseaudio-utils sox dbus at-spi2-core
     python3-pyatspi desktop-file-utils appstream dpkg-dev file debootstrap
     clang-14 libclang-rt-14-dev)
-# GoogleTest comes as sources here (googletest), compiled by emcc with the tests.
-web_packages=(cmake ninja-build emscripten nodejs googletest)
+# GoogleTest comes as sources here (googletest), compiled by emcc with the tests. The page is
+# looked at in Debian's chromium, headless, with the system's Chinese font.
+web_packages=(cmake ninja-build emscripten nodejs googletest chromium fonts-wqy-microhei)
 # The cue check runs a private PulseAudio server; a desktop whose sound runs on PipeWire keeps
 # it (installing pulseaudio there would replace pipewire-pulse) and skips that one check.
 if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q "install ok installed"; then

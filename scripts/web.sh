@@ -1,19 +1,60 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing and builds the form models and their tests for the web, compiled to
-# WebAssembly by Debian's emscripten, in build-web; `web.sh --test` then runs the model tests
-# under node. The learning record (SQLite) and the companion tools (GMP) are not in this build.
+# Installs what is missing and builds the program for the web, compiled to WebAssembly by
+# Debian's emscripten, in build-web: the static site in build-web/site/ (the page, its script
+# and style, one .wasm module) and the form models' tests.
+#   web.sh               builds
+#   web.sh --test        builds, then runs the model tests under node
+#   web.sh --serve       builds, then serves build-web/site on a free port of 127.0.0.1 and
+#                        prints the address (Ctrl+C ends it)
+#   web.sh --screenshot [QUERY]  builds, then saves headless Chromium's view of the page as
+#                        build-web/page.png (QUERY such as "open=kjia" is added to the address)
+# The learning record (SQLite), the companion tools (GMP) and the cues are not in this build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-case "${1:-}" in
-"") run_tests=false ;;
---test) run_tests=true ;;
-*) echo "usage: $0 [--test]" >&2; exit 2 ;;
+mode="${1:-}"
+case "$mode" in
+"" | --test | --serve | --screenshot) ;;
+*) echo "usage: $0 [--test | --serve | --screenshot [QUERY]]" >&2; exit 2 ;;
 esac
 
 scripts/deps.sh web
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSHUHAI_WERROR=ON >/dev/null
-cmake --build build-web
-if $run_tests; then
+cmake --build build-web -j2
+
+# Serves the site on a free port of the loopback address; prints the address as its first line.
+serve() {
+    python3 -u -c '
+import functools, http.server, sys
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+http.server.SimpleHTTPRequestHandler.extensions_map[".wasm"] = "application/wasm"
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+print(f"http://127.0.0.1:{server.server_port}/", flush=True)
+server.serve_forever()
+' build-web/site
+}
+
+case "$mode" in
+--test)
     (cd build-web && ctest --output-on-failure)
-fi
+    ;;
+--serve)
+    serve 2>/dev/null
+    ;;
+--screenshot)
+    log=$(mktemp)
+    serve >"$log" 2>/dev/null &
+    server=$!
+    trap 'kill "$server" 2>/dev/null || true; rm -f "$log"' EXIT
+    for _ in $(seq 1 100); do
+        [ -s "$log" ] && break
+        sleep 0.1
+    done
+    address="$(head -n1 "$log")${2:+?$2}"
+    # The virtual time budget lets the module load and the page settle before the picture.
+    chromium --headless --disable-gpu --no-sandbox --hide-scrollbars \
+        --virtual-time-budget=10000 --window-size=1280,900 \
+        --screenshot="$PWD/build-web/page.png" "$address" 2>/dev/null
+    echo "build-web/page.png ($address)"
+    ;;
+esac

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// 数海飞鹰 in a browser page: makes the web desktop, registers the shell, drill and tool windows
+// and opens the main panel. The desktop lives as long as the page: main returns to the browser,
+// which then delivers the learner's events.
+
+#include "drills/drill_windows.h"
+#include "shell/shell_windows.h"
+#include "tools/tool_windows.h"
+#include "ui/web/web_desktop.h"
+#include "ui/window_names.h"
+
+#include <cstdlib>
+#include <emscripten.h>
+#include <string>
+
+// DEVELOPMENT AID, for screenshots only: "?open=kjia" in the page's address opens that window
+// after the main panel. Empty when the address has none.
+// clang-format off
+EM_JS(char*, shuhai_page_window_to_open, (), {
+    const name = new URLSearchParams(location.search).get("open") || "";
+    const size = lengthBytesUTF8(name) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(name, copy, size);
+    return copy;
+});
+// clang-format on
+
+namespace {
+
+std::string windowToOpen() {
+    char* name = shuhai_page_window_to_open();
+    std::string text = name;
+    std::free(name);
+    return text;
+}
+
+} // namespace
+
+int main() {
+    auto* desktop = new shuhai::web::WebDesktop;
+    shuhai::registerShellWindows(*desktop);
+    shuhai::registerDrillWindows(*desktop);
+    shuhai::registerToolWindows(*desktop);
+    desktop->dispatch([desktop] { desktop->open(shuhai::windows::mainPanel); });
+    if (const std::string extra = windowToOpen(); !extra.empty())
+        desktop->dispatch([desktop, extra] {
+            for (const auto& name : desktop->windowNames())
+                if (name == extra)
+                    desktop->open(name);
+        });
+    return 0;
+}

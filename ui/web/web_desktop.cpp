@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/web/web_desktop.h"
+
+#include "ui/form.h"
+#include "ui/web/page.h"
+#include "ui/web/web_window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <emscripten.h>
+
+namespace shuhai::web {
+
+namespace {
+
+WebDesktop* theDesktop = nullptr;
+
+std::uint64_t seedFromClock() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(
+        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+} // namespace
+
+WebDesktop::WebDesktop() : random_(seedFromClock()) {
+    theDesktop = this;
+}
+
+WebDesktop::~WebDesktop() {
+    quit();
+    collectClosed();
+    theDesktop = nullptr;
+}
+
+WebDesktop* WebDesktop::current() {
+    return theDesktop;
+}
+
+// Handlers run in the order their events came.
+void WebDesktop::dispatch(std::function<void()> handler) {
+    waiting_.push_back(std::move(handler));
+    if (depth_ > 0)
+        return;
+    drain();
+    collectClosed();
+}
+
+void WebDesktop::dispatchTick(Timer& timer, std::uint64_t generation) {
+    if (depth_ > 0) {
+        waitingTicks_[&timer] = generation;
+        return;
+    }
+    dispatch([&timer, generation] { timer.tick(generation); });
+}
+
+void WebDesktop::drain() {
+    while (!waiting_.empty() || !waitingTicks_.empty()) {
+        ++depth_;
+        if (!waiting_.empty()) {
+            auto handler = std::move(waiting_.front());
+            waiting_.pop_front();
+            handler();
+        } else {
+            const auto [timer, generation] = *waitingTicks_.begin();
+            waitingTicks_.erase(waitingTicks_.begin());
+            timer->tick(generation);
+        }
+        --depth_;
+    }
+}
+
+WebWindow* WebDesktop::window(int id) const {
+    const auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void WebDesktop::attach(Form& form) {
+    const int id = nextId_++;
+    windows_[id] = std::make_unique<WebWindow>(*this, form, id);
+}
+
+void WebDesktop::detach(Form& form) {
+    for (auto it = windows_.begin(); it != windows_.end(); ++it)
+        if (&it->second->form() == &form) {
+            windows_.erase(it);
+            break;
+        }
+    for (auto it = pending_.begin(); it != pending_.end();)
+        it = &it->first->form() == &form ? pending_.erase(it) : std::next(it);
+    for (auto it = waitingTicks_.begin(); it != waitingTicks_.end();)
+        it = &it->first->form() == &form ? waitingTicks_.erase(it) : std::next(it);
+    scheduleTimers();
+}
+
+void WebDesktop::programEnded() {
+    pending_.clear();
+    scheduleTimers();
+}
+
+void WebDesktop::timerChanged(Timer& timer) {
+    if (timer.enabled())
+        pending_[&timer] =
+            Pending{emscripten_get_now() + timer.interval(), order_++, timer.generation()};
+    else
+        pending_.erase(&timer);
+    scheduleTimers();
+}
+
+void WebDesktop::scheduleTimers() {
+    const auto next = std::min_element(pending_.begin(), pending_.end(), [](auto& a, auto& b) {
+        return a.second.due < b.second.due;
+    });
+    page::scheduleTimers(
+        next == pending_.end() ? -1 : std::max(0.0, next->second.due - emscripten_get_now()));
+}
+
+void WebDesktop::timersDue() {
+    const double now = emscripten_get_now();
+    // Each timer due now ticks once, earliest deadline first; one that fell behind (a
+    // background tab) starts its next interval from now rather than catching up.
+    for (;;) {
+        auto next = std::min_element(pending_.begin(), pending_.end(), [](auto& a, auto& b) {
+            return a.second.due != b.second.due ? a.second.due < b.second.due
+                                                : a.second.order < b.second.order;
+        });
+        if (next == pending_.end() || next->second.due > now)
+            break;
+        Timer* timer = next->first;
+        const std::uint64_t generation = next->second.generation;
+        next->second.due = std::max(next->second.due + timer->interval(), now + 1);
+        next->second.order = order_++;
+        dispatchTick(*timer, generation);
+    }
+    scheduleTimers();
+}
+
+void WebDesktop::messageBox(const std::string& text, const std::string& title, MessageIcon icon) {
+    page::messageBox(text, title, static_cast<int>(icon));
+}
+
+bool WebDesktop::confirm(const std::string& text, const std::string& title) {
+    return page::confirm(text, title);
+}
+
+std::string WebDesktop::inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) {
+    return page::inputBox(prompt, title, defaultText);
+}
+
+void WebDesktop::playCue(std::string_view) {}
+
+bool WebDesktop::startProgram(std::string_view) {
+    return false;
+}
+
+double WebDesktop::secondsSinceMidnight() {
+    return page::secondsSinceMidnight();
+}
+
+std::optional<std::string> WebDesktop::readFile(std::string_view path) {
+    return page::readFile(path);
+}
+
+bool WebDesktop::writeFile(std::string_view path, std::string_view content) {
+    return page::writeFile(path, content);
+}
+
+} // namespace shuhai::web

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The desktop of the program in a browser page: each form is a window of the page, events run
+// one handler at a time through the dispatcher, form timers run from one browser timer in
+// deadline order, and boxes are the page's modal dialogs.
+
+#include "ui/desktop.h"
+#include "ui/timer.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace shuhai::web {
+
+class WebWindow;
+
+class WebDesktop final : public Desktop {
+public:
+    WebDesktop();
+    ~WebDesktop() override;
+
+    // The desktop that the page's events go to.
+    static WebDesktop* current();
+
+    // Runs an event's handler. A handler that waits for a modal box leaves the page running;
+    // events that arrive meanwhile wait until it has finished, and a timer's waiting tick is
+    // delivered once, so that every handler runs to completion before the next begins.
+    void dispatch(std::function<void()> handler);
+    // The page's window with this id; nullptr once it has closed.
+    WebWindow* window(int id) const;
+    // The browser timer has fired: delivers the form timers' due ticks, earliest first.
+    void timersDue();
+    // A form timer was turned on or off.
+    void timerChanged(Timer& timer);
+
+    void messageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool confirm(const std::string& text, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    // Silent: the page has no cues yet.
+    void playCue(std::string_view path) override;
+    // A page cannot start programs.
+    bool startProgram(std::string_view path) override;
+    double secondsSinceMidnight() override;
+    RandomSource& random() override { return random_; }
+    std::optional<std::string> readFile(std::string_view path) override;
+    bool writeFile(std::string_view path, std::string_view content) override;
+
+private:
+    void attach(Form& form) override;
+    void detach(Form& form) override;
+    void programEnded() override;
+    void dispatchTick(Timer& timer, std::uint64_t generation);
+    void drain();
+    void scheduleTimers();
+
+    struct Pending {
+        double due; // on the page's monotonic clock, in milliseconds
+        std::uint64_t order;
+        std::uint64_t generation;
+    };
+    std::map<int, std::unique_ptr<WebWindow>> windows_;
+    int nextId_ = 1;
+    std::deque<std::function<void()>> waiting_;
+    std::map<Timer*, std::uint64_t> waitingTicks_;
+    int depth_ = 0;
+    std::map<Timer*, Pending> pending_;
+    std::uint64_t order_ = 0;
+    MixingRandom random_;
+};
+
+} // namespace shuhai::web
