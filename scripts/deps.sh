@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing for building and running (deps.sh run), for
-# building and testing (deps.sh test) or for the web build of the form models and their tests
-# under node (deps.sh web). Uses sudo when not run as root.
+# building and testing (deps.sh test) or for the web build and its tests under node (deps.sh
+# web, which also makes SQLite's amalgamation from Debian's source). Uses sudo when not run as
+# root.
 set -euo pipefail
 
 run_packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev
@@ -19,10 +20,14 @@ if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q "install 
     test_packages+=(pulseaudio)
 fi
 
+# The web build's SQLite is made from Debian's sqlite3 source (scripts/sqlite_source.sh): these
+# unpack it and make its amalgamation.
+sqlite_source_packages=(dpkg-dev tcl make gcc libc6-dev)
+
 case "${1:-run}" in
 run) wanted=("${run_packages[@]}") ;;
 test) wanted=("${test_packages[@]}") ;;
-web) wanted=("${web_packages[@]}") ;;
+web) wanted=("${web_packages[@]}" "${sqlite_source_packages[@]}") ;;
 *) echo "usage: $0 run|test|web" >&2; exit 2 ;;
 esac
 
@@ -31,10 +36,16 @@ for p in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Made as the user who builds, into that user's cache, with no change to the machine's apt.
+if [ "${1:-run}" = web ]; then
+    "$(dirname "$0")/sqlite_source.sh"
+fi
