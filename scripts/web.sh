@@ -4,12 +4,13 @@
 # Debian's emscripten, in build-web: the static site in build-web/site/ (the page, its script
 # and style, one .wasm module) and the form models' tests.
 #   web.sh               builds
-#   web.sh --test        builds, then runs the model tests under node
+#   web.sh --test        builds, then runs the model, record and learning tests under node
 #   web.sh --serve       builds, then serves build-web/site on a free port of 127.0.0.1 and
 #                        prints the address (Ctrl+C ends it)
 #   web.sh --screenshot [QUERY]  builds, then saves headless Chromium's view of the page as
 #                        build-web/page.png (QUERY such as "open=kjia" is added to the address)
-# The learning record (SQLite), the companion tools (GMP) and the cues are not in this build.
+# The learning record's SQLite is compiled here from Debian's source, which deps.sh web fetches
+# (scripts/sqlite_source.sh). The companion tools (GMP) and the cues are not in this build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-}"
@@ -19,7 +20,9 @@ case "$mode" in
 esac
 
 scripts/deps.sh web
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSHUHAI_WERROR=ON >/dev/null
+# The record is asked for outright: a build-web configured before SQLite was there has it off.
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSHUHAI_WERROR=ON \
+    -DSHUHAI_WITH_RECORD=ON >/dev/null
 cmake --build build-web -j2
 
 # Serves the site on a free port of the loopback address; prints the address as its first line.
