@@ -34,3 +34,9 @@ target_compile_definitions(shuhai_sqlite3 PRIVATE
     HAVE_USLEEP=1
 )
 add_library(SQLite::SQLite3 ALIAS shuhai_sqlite3)
+
+# The store keeps its write-ahead log here too. emscripten's mmap hands out a copy of the file
+# and its fcntl locks lock nothing, but SQLite's unix VFS maps a file's shared index once per
+# process and keeps the locks between one process's connections itself; a page (or node) is
+# one process, and the record tests pass on node's files and on the in-memory ones alike.
+# Two processes on one file would not be kept apart, which only node could do.
