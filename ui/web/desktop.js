@@ -14,9 +14,7 @@
     let cascade = 0;
 
     function call(name, ...args) {
-        const f = Module["_" + name];
-        if (f)
-            f(...args);
+        Module["_" + name](...args);
     }
 
     // Text goes into the module's heap for the call, and is freed when the call has returned:

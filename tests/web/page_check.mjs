@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drives the page in headless Chromium through the DevTools protocol on a pipe (no package
+// needed): opens the addition drill, answers the four input boxes of its own settings, starts
+// a run and waits for the countdown to move, saving a screenshot at each step.
+//   node page_check.mjs ADDRESS OUTPUT_FOLDER
+import { spawn } from "node:child_process";
+import { writeFileSync, mkdtempSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+const [address, output] = process.argv.slice(2);
+const profile = mkdtempSync(join(tmpdir(), "shuhai-chromium-"));
+const browser = spawn("chromium", ["--headless", "--disable-gpu", "--no-sandbox",
+    "--hide-scrollbars", "--remote-debugging-pipe", `--user-data-dir=${profile}`,
+    "--window-size=1280,900", "about:blank"], { stdio: ["ignore", "ignore", "ignore", "pipe", "pipe"] });
+
+let nextId = 1;
+const waiting = new Map();
+let buffered = "";
+browser.stdio[4].on("data", (chunk) => {
+    buffered += chunk.toString();
+    let end;
+    while ((end = buffered.indexOf("\0")) >= 0) {
+        const message = JSON.parse(buffered.slice(0, end));
+        buffered = buffered.slice(end + 1);
+        if (message.method === "Runtime.exceptionThrown")
+            console.error("page: " + JSON.stringify(message.params.exceptionDetails.exception?.description ?? message.params.exceptionDetails.text));
+        if (message.method === "Runtime.consoleAPICalled")
+            console.error("page console: " + message.params.args.map((a) => a.value ?? a.description).join(" "));
+        const pending = waiting.get(message.id);
+        if (pending) {
+            waiting.delete(message.id);
+            message.error ? pending.reject(new Error(JSON.stringify(message.error)))
+                          : pending.resolve(message.result);
+        }
+    }
+});
+
+function send(method, params = {}, sessionId = undefined) {
+    const id = nextId++;
+    browser.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + "\0");
+    return new Promise((resolve, reject) => waiting.set(id, { resolve, reject }));
+}
+
+let session;
+async function evaluate(expression) {
+    const { result, exceptionDetails } = await send("Runtime.evaluate",
+        { expression, returnByValue: true, awaitPromise: true }, session);
+    if (exceptionDetails)
+        throw new Error(exceptionDetails.text + " " + expression);
+    return result.value;
+}
+
+// Waits, with a generous limit, until the expression is true in the page.
+async function until(what, expression, seconds = 30) {
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+        if (await evaluate(`!!(${expression})`))
+            return;
+        await new Promise((r) => setTimeout(r, 50));
+    }
+    throw new Error("timed out waiting for " + what);
+}
+
+async function screenshot(name) {
+    const { data } = await send("Page.captureScreenshot", { format: "png" }, session);
+    writeFileSync(join(output, name), Buffer.from(data, "base64"));
+    console.log("saved " + join(output, name));
+}
+
+const byText = (selector, text) =>
+    `[...document.querySelectorAll(${JSON.stringify(selector)})].find((e) => e.textContent.trim() === ${JSON.stringify(text)})`;
+const box = (text) => byText(".shuhai-modal-layer .shuhai-caption", text);
+
+try {
+    const { targetId } = await send("Target.createTarget", { url: "about:blank" });
+    ({ sessionId: session } = await send("Target.attachToTarget", { targetId, flatten: true }));
+    await send("Page.enable", {}, session);
+    await send("Runtime.enable", {}, session);
+    await send("Page.navigate", { url: address + "?open=kjia" }, session);
+    await until("the addition drill", byText(".shuhai-caption", "加法口算练习"));
+
+    // 自定: four input boxes in a row, each answered with its default by Enter.
+    await evaluate(`document.querySelectorAll(".shuhai-option input")[2].click()`);
+    for (const title of ["自定范围", "自定题量", "自定限定时间", "自定惩罚"]) {
+        await until(`the input box ${title}`, box(title));
+        if (title === "自定范围")
+            await screenshot("input-box.png");
+        await evaluate(`document.querySelector(".shuhai-box-input").dispatchEvent(
+            new KeyboardEvent("keydown", { key: "Enter", bubbles: true }))`);
+        await until(`the input box ${title} to close`, `!${box(title)}`);
+    }
+    const count = await evaluate(`document.querySelectorAll(".shuhai-textbox")[0].value`);
+    if (count !== "10")
+        throw new Error(`the count box shows "${count}" after the input boxes, not 10`);
+
+    await evaluate(`${byText(".shuhai-button", "Start")}.click()`);
+    // The countdown box counts down from the limit by the form's timer.
+    await until("the countdown to move",
+        `(() => { const v = [...document.querySelectorAll(".shuhai-textbox")].map((e) => e.value);
+                  return v.includes("29") || v.includes("28"); })()`, 10);
+    await screenshot("drill-running.png");
+    console.log("page check passed");
+} catch (error) {
+    console.error("page check failed: " + error.message);
+    process.exitCode = 1;
+    try { await screenshot("failure.png"); } catch (e) { /* the browser is gone */ }
+} finally {
+    browser.kill();
+}
