@@ -32,6 +32,9 @@ public:
         setrlimit(RLIMIT_FSIZE, &before_);
         signal(SIGXFSZ, oldHandler_);
     }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    bool ok() const { return ok_; }
     // Why no full disk can be had here, or null where it can: emscripten's C library takes the
     // limit and writes on past it, so under node a test of a full disk has nothing to test.
     static const char* unavailable() {
@@ -40,11 +43,6 @@ public:
 #else
         return nullptr;
 #endif
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    bool ok() const {
-        return ok_;
     }
 
 private:
