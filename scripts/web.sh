@@ -37,23 +37,33 @@ server.serve_forever()
 ' build-web/site
 }
 
+# Starts the server in the background and sets ADDRESS; it stops when the script ends.
+serve_in_background() {
+    SERVER_LOG=$(mktemp)
+    serve >"$SERVER_LOG" 2>/dev/null &
+    SERVER_PID=$!
+    trap 'kill "$SERVER_PID" 2>/dev/null || true; rm -f "$SERVER_LOG"' EXIT
+    for _ in $(seq 1 300); do
+        [ -s "$SERVER_LOG" ] && break
+        sleep 0.1
+    done
+    ADDRESS=$(head -n1 "$SERVER_LOG")
+    [ -n "$ADDRESS" ] || { echo "the page's server did not start" >&2; exit 1; }
+}
+
 case "$mode" in
 --test)
     (cd build-web && ctest --output-on-failure)
+    serve_in_background
+    mkdir -p build-web/shots
+    node tests/web/page_check.mjs "$ADDRESS" build-web/shots
     ;;
 --serve)
     serve 2>/dev/null
     ;;
 --screenshot)
-    log=$(mktemp)
-    serve >"$log" 2>/dev/null &
-    server=$!
-    trap 'kill "$server" 2>/dev/null || true; rm -f "$log"' EXIT
-    for _ in $(seq 1 100); do
-        [ -s "$log" ] && break
-        sleep 0.1
-    done
-    address="$(head -n1 "$log")${2:+?$2}"
+    serve_in_background
+    address="$ADDRESS${2:+?$2}"
     # The virtual time budget lets the module load and the page settle before the picture.
     chromium --headless --disable-gpu --no-sandbox --hide-scrollbars \
         --virtual-time-budget=10000 --window-size=1280,900 \

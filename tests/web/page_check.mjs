@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the page in headless Chromium through the DevTools protocol on a pipe (no package
 // needed): opens the addition drill, answers the four input boxes of its own settings, starts
-// a run and waits for the countdown to move, saving a screenshot at each step.
+// a run, waits for the countdown to move, types the answer and presses Enter; then presses the
+// tools hub's calculator button, which the page cannot start. Saves a screenshot at each step.
 //   node page_check.mjs ADDRESS OUTPUT_FOLDER
 import { spawn } from "node:child_process";
 import { writeFileSync, mkdtempSync } from "node:fs";
@@ -68,6 +69,23 @@ async function screenshot(name) {
     console.log("saved " + join(output, name));
 }
 
+// A mouse click in the middle of the element, as the learner's.
+async function click(element) {
+    const [x, y] = await evaluate(`(() => { const r = ${element}.getBoundingClientRect();
+        return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+    for (const type of ["mousePressed", "mouseReleased"])
+        await send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 }, session);
+}
+
+async function key(name) {
+    const code = { Enter: 13 }[name];
+    // A key down with its text, as a keyboard sends it: a focused button takes Enter as a click.
+    await send("Input.dispatchKeyEvent", { type: "keyDown", key: name, code: name, text: "\r",
+        windowsVirtualKeyCode: code, nativeVirtualKeyCode: code }, session);
+    await send("Input.dispatchKeyEvent", { type: "keyUp", key: name, code: name,
+        windowsVirtualKeyCode: code, nativeVirtualKeyCode: code }, session);
+}
+
 const byText = (selector, text) =>
     `[...document.querySelectorAll(${JSON.stringify(selector)})].find((e) => e.textContent.trim() === ${JSON.stringify(text)})`;
 const box = (text) => byText(".shuhai-modal-layer .shuhai-caption", text);
@@ -94,12 +112,43 @@ try {
     if (count !== "10")
         throw new Error(`the count box shows "${count}" after the input boxes, not 10`);
 
-    await evaluate(`${byText(".shuhai-button", "Start")}.click()`);
+    await click(byText(".shuhai-button", "Start"));
     // The countdown box counts down from the limit by the form's timer.
     await until("the countdown to move",
         `(() => { const v = [...document.querySelectorAll(".shuhai-textbox")].map((e) => e.value);
                   return v.includes("29") || v.includes("28"); })()`, 10);
     await screenshot("drill-running.png");
+
+    // The learner types the sum into the focused answer box and presses Enter.
+    // The question's operands and sign are labels of their own: "42", "+", "11".
+    const [a, b] = await evaluate(`(() => {
+        const shown = [...document.querySelectorAll(".shuhai-label")]
+            .filter((e) => e.style.display !== "none").map((e) => e.textContent.trim());
+        const plus = shown.lastIndexOf("+");
+        return [Number(shown[plus - 1]), Number(shown[plus + 1])];
+    })()`);
+    const question = `${a} + ${b}`;
+    const remark = await evaluate(`document.activeElement.tagName + ":" + document.activeElement.getAttribute("aria-label")`);
+    console.log(`question "${question.trim()}", focus on ${remark}`);
+    await send("Input.insertText", { text: String(a + b) }, session);
+    await key("Enter");
+    // Right: the next question comes with no penalty on the count.
+    await until("the second question",
+        `[...document.querySelectorAll(".shuhai-textbox")].some((e) => e.value === "2")`, 10);
+    const countNow = await evaluate(`document.querySelectorAll(".shuhai-textbox")[0].value`);
+    if (countNow !== "10")
+        throw new Error(`the right answer was judged wrong: the count is ${countNow}`);
+    await screenshot("drill-answered.png");
+
+    // The calculator cannot start from a page: the hub says so in a message box.
+    await send("Page.navigate", { url: address + "?open=mathtools" }, session);
+    await until("the tools hub", byText(".shuhai-button", "Windows计算器"));
+    await evaluate(`${byText(".shuhai-button", "Windows计算器")}.click()`);
+    await until("the hub's message", `document.querySelector(".shuhai-box-text")?.textContent.includes("Windows计算器")`);
+    console.log("message: " + await evaluate(`document.querySelector(".shuhai-box-text").textContent`));
+    await screenshot("calculator-message.png");
+    await key("Enter");
+    await until("the message box to close", `!document.querySelector(".shuhai-modal-layer")`);
     console.log("page check passed");
 } catch (error) {
     console.error("page check failed: " + error.message);

@@ -385,8 +385,20 @@
         return menu.entries ? menu.entries.filter((e) => e.usable()) : [];
     }
 
-    function syncCommon(c, s) {
+    function takeFocus(win) {
+        const c = win.wantsFocus;
+        if (!c || modalOpen || win.element.style.display === "none")
+            return;
+        c.input.focus();
+        if (document.activeElement === c.input)
+            win.wantsFocus = null;
+    }
+
+    function syncCommon(win, c, s) {
         const e = c.element;
+        // A control that goes away with the focus hands it on along the tab order, as on the
+        // desktop (Start, once pressed, passes it to the answer box).
+        const hadFocus = document.activeElement === c.input;
         const [x, y, w, h] = s.geometry;
         if (s.kind !== "line") {
             e.style.left = x + "px";
@@ -413,6 +425,8 @@
             c.input.tabIndex = -1;
         else
             c.input.removeAttribute("tabindex");
+        if (hadFocus && (!s.visible || !s.enabled))
+            moveFocus(win, 1, c);
     }
 
     function syncControl(win, c, s) {
@@ -447,7 +461,7 @@
             }
             return;
         }
-        syncCommon(c, s);
+        syncCommon(win, c, s);
         const e = c.element;
         switch (c.kind) {
         case "label":
@@ -651,15 +665,20 @@
         event.preventDefault();
     }
 
-    // Tab follows the form's tab order among the controls that can take the focus now.
-    function moveFocus(win, step) {
-        const order = win.state.tabOrder.map((i) => win.controls[i]).filter((c) =>
-            c && c.state.visible && c.state.enabled && c.element.style.display !== "none");
+    // Tab follows the form's tab order among the controls that can take the focus now, from
+    // the control that has it (or from the one given).
+    function moveFocus(win, step, from = null) {
+        const all = win.state.tabOrder.map((i) => win.controls[i]).filter((c) => c);
+        const usable = (c) => c === from ||
+            (c.state.visible && c.state.enabled && c.element.style.display !== "none");
+        const order = all.filter(usable);
         if (order.length === 0)
             return;
-        const at = order.findIndex((c) => c.input === document.activeElement ||
+        const at = order.findIndex((c) => c === from || c.input === document.activeElement ||
                                           c.element.contains(document.activeElement));
         const next = order[at < 0 ? 0 : (at + step + order.length) % order.length];
+        if (next === from)
+            return;
         next.input.focus();
         if (next.input.select && next.kind === "textbox")
             next.input.select();
@@ -800,6 +819,7 @@
         window(id, s) {
             const win = windows.get(id) || makeWindow(id);
             syncWindow(win, s);
+            takeFocus(win);
         },
         control(id, index, s) {
             const win = windows.get(id);
@@ -812,8 +832,10 @@
                 if (c && c.isDefault !== undefined)
                     c.element.classList.toggle("shuhai-default", index === win.state.defaultButton);
             }
-            if (c)
+            if (c) {
                 syncControl(win, c, s);
+                takeFocus(win);
+            }
         },
         remove(id) {
             const win = windows.get(id);
@@ -828,11 +850,15 @@
             if (win)
                 raise(win);
         },
+        // A control that cannot take the focus yet (hidden, or its window is) takes it as soon
+        // as it can; a modal box gives it back when it closes.
         focus(id, index) {
             const win = windows.get(id);
             const c = win && win.controls[index];
-            if (c && !modalOpen)
-                c.input.focus();
+            if (!c)
+                return;
+            win.wantsFocus = c;
+            takeFocus(win);
         },
         schedule(delay) {
             if (timer !== null)
