@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the page in headless Chromium through the DevTools protocol on a pipe (no package
-// needed): opens the addition drill, answers the four input boxes of its own settings, starts
+// needed): answers the tip window and reloads to the main panel alone; opens the addition drill, answers the four input boxes of its own settings, starts
 // a run, waits for the countdown to move, types the answer and presses Enter; then presses the
 // tools hub's calculator button, which the page cannot start. Saves a screenshot at each step.
 //   node page_check.mjs ADDRESS OUTPUT_FOLDER
@@ -95,6 +95,24 @@ try {
     ({ sessionId: session } = await send("Target.attachToTarget", { targetId, flatten: true }));
     await send("Page.enable", {}, session);
     await send("Runtime.enable", {}, session);
+    // First start: the tip window. Its "never again" writes the preference file into local
+    // storage, byte for byte, and the next start opens the main panel alone.
+    await send("Page.navigate", { url: address }, session);
+    await until("the tip window", byText(".shuhai-button", "我懂了，以后不用再提示"));
+    await screenshot("tip-window.png");
+    await click(byText(".shuhai-button", "我懂了，以后不用再提示"));
+    await until("the main panel", byText(".shuhai-button", "数学工具集锦"));
+    const stored = await evaluate(`localStorage.getItem("shuhai:Kestrel.SWC")`);
+    if (stored !== '"2.71828"\r\n')
+        throw new Error("the preference file holds " + JSON.stringify(stored));
+    await send("Page.navigate", { url: address }, session);
+    await until("the main panel after a reload", byText(".shuhai-button", "数学工具集锦"));
+    const windowsShown = await evaluate(`[...document.querySelectorAll(".shuhai-window")]
+        .filter((e) => e.style.display !== "none").map((e) => e.textContent.slice(0, 8)).length`);
+    if (windowsShown !== 1)
+        throw new Error(`${windowsShown} windows after a reload, not the main panel alone`);
+    await screenshot("main-panel.png");
+
     await send("Page.navigate", { url: address + "?open=kjia" }, session);
     await until("the addition drill", byText(".shuhai-caption", "加法口算练习"));
 
