@@ -20,3 +20,18 @@ endfunction()
 
 # emcmake gives node a flag for threads that newer node refuses; the web build has no threads.
 list(REMOVE_ITEM CMAKE_CROSSCOMPILING_EMULATOR --experimental-wasm-threads)
+
+# Makes the program of the browser page. A handler waits for a modal box by Asyncify: its stack
+# is set aside while the page runs and taken up again with the answer. The page's events are
+# the web desktop's exported functions (named here, as nothing else pulls their object out of
+# the library); the page's script passes text through the C library's heap.
+function(shuhai_run_in_page target)
+    target_link_options(${target} PRIVATE
+        -sASYNCIFY=1
+        -sASYNCIFY_STACK_SIZE=65536
+        -sALLOW_MEMORY_GROWTH=1
+        -sENVIRONMENT=web
+        "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_shuhai_click,_shuhai_edit,_shuhai_choose,\
+_shuhai_enter,_shuhai_close,_shuhai_window_state,_shuhai_timers_due"
+        "-sEXPORTED_RUNTIME_METHODS=stringToUTF8,lengthBytesUTF8")
+endfunction()
