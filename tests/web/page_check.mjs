@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the page in headless Chromium through the DevTools protocol on a pipe (no package
-// needed): answers the tip window and reloads to the main panel alone; opens the addition drill, answers the four input boxes of its own settings, starts
+// needed): answers the tip window and reloads to the main panel alone; opens the instructions
+// by their Ctrl shortcut; opens the addition drill, answers the four input boxes of its own settings, starts
 // a run, waits for the countdown to move, types the answer and presses Enter; then presses the
 // tools hub's calculator button, which the page cannot start. Saves a screenshot at each step.
 //   node page_check.mjs ADDRESS OUTPUT_FOLDER
@@ -112,6 +113,16 @@ try {
     if (windowsShown !== 1)
         throw new Error(`${windowsShown} windows after a reload, not the main panel alone`);
     await screenshot("main-panel.png");
+
+    // The menu's Ctrl shortcut wins over the browser's (Ctrl+H: history) inside the page.
+    for (const type of ["keyDown", "keyUp"])
+        await send("Input.dispatchKeyEvent", { type, key: "h", code: "KeyH", modifiers: 2,
+            windowsVirtualKeyCode: 72, nativeVirtualKeyCode: 72 }, session);
+    // The panel gives way to the instructions window.
+    await until("the instructions window by Ctrl+H", `[...document.querySelectorAll(".shuhai-window")]
+        .filter((e) => e.style.display !== "none")
+        .map((e) => e.querySelector(".shuhai-caption").textContent).join() === "Instructions"`, 10);
+    await screenshot("instructions.png");
 
     await send("Page.navigate", { url: address + "?open=kjia" }, session);
     await until("the addition drill", byText(".shuhai-caption", "加法口算练习"));
