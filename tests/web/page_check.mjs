@@ -137,6 +137,9 @@ try {
             new KeyboardEvent("keydown", { key: "Enter", bubbles: true }))`);
         await until(`the input box ${title} to close`, `!${box(title)}`);
     }
+    // 自定 calls the bird: the page fetched that cue from its own sound folder.
+    await until("the bird cue to load", `performance.getEntriesByType("resource")
+        .some((e) => e.name.endsWith("/sound/bird.wav") && (e.responseStatus ?? 200) === 200)`, 10);
     const count = await evaluate(`document.querySelectorAll(".shuhai-textbox")[0].value`);
     if (count !== "10")
         throw new Error(`the count box shows "${count}" after the input boxes, not 10`);

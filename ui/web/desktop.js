@@ -813,6 +813,40 @@
         });
     }
 
+    // Cues: each file fetched and decoded once, then played by a new source node each time.
+    // The audio context starts with the first cue, which a learner's click has brought.
+    const cues = { context: null, decoded: new Map(), playing: null, latest: 0 };
+
+    function cueBuffer(path) {
+        if (!cues.decoded.has(path))
+            cues.decoded.set(path, fetch(path)
+                .then((response) => response.ok ? response.arrayBuffer() : Promise.reject())
+                .then((data) => cues.context.decodeAudioData(data))
+                .catch(() => null));
+        return cues.decoded.get(path);
+    }
+
+    async function cue(path) {
+        if (!cues.context) {
+            const Context = window.AudioContext || window.webkitAudioContext;
+            if (!Context)
+                return;
+            cues.context = new Context();
+        }
+        const asked = ++cues.latest;
+        const buffer = await cueBuffer(path);
+        // A missing cue is silent; one asked for after this one wins.
+        if (!buffer || asked !== cues.latest)
+            return;
+        if (cues.playing)
+            cues.playing.stop();
+        const source = cues.context.createBufferSource();
+        source.buffer = buffer;
+        source.connect(cues.context.destination);
+        source.start();
+        cues.playing = source;
+    }
+
     const storagePrefix = "shuhai:";
 
     window.shuhaiPage = {
@@ -868,6 +902,7 @@
                 call("shuhai_timers_due");
             }, delay);
         },
+        cue,
         box,
         input,
         readFile(path) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/web/page.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <emscripten.h>
 
@@ -21,6 +22,9 @@ EM_JS(double, shuhai_page_seconds_since_midnight, (), {
     const now = new Date();
     const midnight = new Date(now.getFullYear(), now.getMonth(), now.getDate());
     return (now.getTime() - midnight.getTime()) / 1000;
+});
+EM_JS(void, shuhai_page_cue, (const char* path), {
+    shuhaiPage.cue(UTF8ToString(path));
 });
 EM_ASYNC_JS(int, shuhai_page_box, (int kind, const char* text, const char* title, int icon), {
     return await shuhaiPage.box(kind, UTF8ToString(text), UTF8ToString(title), icon);
@@ -80,6 +84,13 @@ void scheduleTimers(double delayMs) {
 
 double secondsSinceMidnight() {
     return shuhai_page_seconds_since_midnight();
+}
+
+// The forms name cues by the program's relative paths (sound\Tada.wav); the site's are URLs.
+void playCue(std::string_view path) {
+    std::string url(path);
+    std::replace(url.begin(), url.end(), '\\', '/');
+    shuhai_page_cue(url.c_str());
 }
 
 void messageBox(const std::string& text, const std::string& title, int icon) {

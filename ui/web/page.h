@@ -17,6 +17,8 @@ void focusControl(int window, int control);
 // Calls shuhai_timers_due once, after delayMs; a later call replaces an earlier one.
 void scheduleTimers(double delayMs);
 double secondsSinceMidnight();
+// Plays a cue of the site's sound folder by Web Audio; a new cue cuts off the one playing.
+void playCue(std::string_view path);
 // The page's modal boxes. The calling handler waits for the learner's answer (Asyncify) while
 // the page goes on running.
 void messageBox(const std::string& text, const std::string& title, int icon);

@@ -148,7 +148,9 @@ std::string WebDesktop::inputBox(const std::string& prompt, const std::string& t
     return page::inputBox(prompt, title, defaultText);
 }
 
-void WebDesktop::playCue(std::string_view) {}
+void WebDesktop::playCue(std::string_view path) {
+    page::playCue(path);
+}
 
 bool WebDesktop::startProgram(std::string_view) {
     return false;

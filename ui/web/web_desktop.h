@@ -40,7 +40,6 @@ public:
     bool confirm(const std::string& text, const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
-    // Silent: the page has no cues yet.
     void playCue(std::string_view path) override;
     // A page cannot start programs.
     bool startProgram(std::string_view path) override;
