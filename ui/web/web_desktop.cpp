@@ -23,7 +23,9 @@ std::uint64_t seedFromClock() {
 
 } // namespace
 
-WebDesktop::WebDesktop() : random_(seedFromClock()) {
+WebDesktop::WebDesktop(std::function<double()> clock)
+    : random_(seedFromClock()),
+      clock_(clock ? std::move(clock) : [] { return emscripten_get_now(); }) {
     theDesktop = this;
 }
 
@@ -100,8 +102,7 @@ void WebDesktop::programEnded() {
 
 void WebDesktop::timerChanged(Timer& timer) {
     if (timer.enabled())
-        pending_[&timer] =
-            Pending{emscripten_get_now() + timer.interval(), order_++, timer.generation()};
+        pending_[&timer] = Pending{clock_() + timer.interval(), order_++, timer.generation()};
     else
         pending_.erase(&timer);
     scheduleTimers();
@@ -111,12 +112,11 @@ void WebDesktop::scheduleTimers() {
     const auto next = std::min_element(pending_.begin(), pending_.end(), [](auto& a, auto& b) {
         return a.second.due < b.second.due;
     });
-    page::scheduleTimers(
-        next == pending_.end() ? -1 : std::max(0.0, next->second.due - emscripten_get_now()));
+    page::scheduleTimers(next == pending_.end() ? -1 : std::max(0.0, next->second.due - clock_()));
 }
 
 void WebDesktop::timersDue() {
-    const double now = emscripten_get_now();
+    const double now = clock_();
     // Each timer due now ticks once, earliest deadline first; one that fell behind (a
     // background tab) starts its next interval from now rather than catching up.
     for (;;) {
@@ -128,7 +128,8 @@ void WebDesktop::timersDue() {
             break;
         Timer* timer = next->first;
         const std::uint64_t generation = next->second.generation;
-        next->second.due = std::max(next->second.due + timer->interval(), now + 1);
+        const double following = next->second.due + timer->interval();
+        next->second.due = following > now ? following : now + timer->interval();
         next->second.order = order_++;
         dispatchTick(*timer, generation);
     }

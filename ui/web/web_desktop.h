@@ -19,7 +19,8 @@ class WebWindow;
 
 class WebDesktop final : public Desktop {
 public:
-    WebDesktop();
+    // The clock gives milliseconds on a monotonic scale: the page's by default, a test's own.
+    explicit WebDesktop(std::function<double()> clock = {});
     ~WebDesktop() override;
 
     // The desktop that the page's events go to.
@@ -69,6 +70,7 @@ private:
     std::map<Timer*, Pending> pending_;
     std::uint64_t order_ = 0;
     MixingRandom random_;
+    std::function<double()> clock_;
 };
 
 } // namespace shuhai::web
