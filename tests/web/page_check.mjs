@@ -131,8 +131,12 @@ try {
     await evaluate(`document.querySelectorAll(".shuhai-option input")[2].click()`);
     for (const title of ["自定范围", "自定题量", "自定限定时间", "自定惩罚"]) {
         await until(`the input box ${title}`, box(title));
-        if (title === "自定范围")
+        if (title === "自定范围") {
             await screenshot("input-box.png");
+            // The browser timer fires while the handler waits for the box: the module takes
+            // the call, and the tick waits its turn.
+            await evaluate(`Module._shuhai_timers_due()`);
+        }
         await evaluate(`document.querySelector(".shuhai-box-input").dispatchEvent(
             new KeyboardEvent("keydown", { key: "Enter", bubbles: true }))`);
         await until(`the input box ${title} to close`, `!${box(title)}`);
