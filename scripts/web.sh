@@ -2,15 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing and builds the program for the web, compiled to WebAssembly by
 # Debian's emscripten, in build-web: the static site in build-web/site/ (the page, its script
-# and style, one .wasm module) and the form models' tests.
+# and style, one .wasm module, the cues) and the tests.
 #   web.sh               builds
-#   web.sh --test        builds, then runs the model, record and learning tests under node
+#   web.sh --test        builds, then runs the model, web, record and learning tests under
+#                        node and the page check in headless Chromium
+#                        (tests/web/page_check.mjs; its screenshots land in build-web/shots/)
 #   web.sh --serve       builds, then serves build-web/site on a free port of 127.0.0.1 and
 #                        prints the address (Ctrl+C ends it)
 #   web.sh --screenshot [QUERY]  builds, then saves headless Chromium's view of the page as
 #                        build-web/page.png (QUERY such as "open=kjia" is added to the address)
 # The learning record's SQLite is compiled here from Debian's source, which deps.sh web fetches
-# (scripts/sqlite_source.sh). The companion tools (GMP) and the cues are not in this build.
+# (scripts/sqlite_source.sh). The companion tools (GMP) are not in this build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-}"
