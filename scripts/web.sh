@@ -28,8 +28,9 @@ emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSHUHAI_WER
 cmake --build build-web -j2
 
 # Serves the site on a free port of the loopback address; prints the address as its first line.
+# The server takes the place of the shell that runs it, so that its id is the one to stop.
 serve() {
-    python3 -u -c '
+    exec python3 -u -c '
 import functools, http.server, sys
 handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
 http.server.SimpleHTTPRequestHandler.extensions_map[".wasm"] = "application/wasm"
