@@ -97,13 +97,13 @@ QtDesktop::~QtDesktop() {
 // Handlers run in the order their events came: one dispatched now runs after those that were
 // dispatched for later and still wait.
 void QtDesktop::dispatch(std::function<void()> handler) {
-    waiting_.push_back(std::move(handler));
+    handlers_.add(std::move(handler));
     runWaiting();
 }
 
 void QtDesktop::dispatchLater(std::function<void()> handler) {
-    waiting_.push_back(std::move(handler));
-    if (depth_ > 0 || runQueued_)
+    handlers_.add(std::move(handler));
+    if (handlers_.running() || runQueued_)
         return;
     runQueued_ = true;
     QMetaObject::invokeMethod(
@@ -116,34 +116,13 @@ void QtDesktop::dispatchLater(std::function<void()> handler) {
 }
 
 void QtDesktop::runWaiting() {
-    if (depth_ > 0)
-        return;
-    drain();
-    collectClosed();
+    if (handlers_.run())
+        collectClosed();
 }
 
 void QtDesktop::dispatchTick(Timer& timer, std::uint64_t generation) {
-    if (depth_ > 0) {
-        waitingTicks_[&timer] = generation;
-        return;
-    }
-    dispatch([&timer, generation] { timer.tick(generation); });
-}
-
-void QtDesktop::drain() {
-    while (!waiting_.empty() || !waitingTicks_.empty()) {
-        ++depth_;
-        if (!waiting_.empty()) {
-            auto handler = std::move(waiting_.front());
-            waiting_.pop_front();
-            handler();
-        } else {
-            const auto [timer, generation] = *waitingTicks_.begin();
-            waitingTicks_.erase(waitingTicks_.begin());
-            timer->tick(generation);
-        }
-        --depth_;
-    }
+    handlers_.addTick(timer, generation);
+    runWaiting();
 }
 
 void QtDesktop::firstWindowShown() {
@@ -167,8 +146,7 @@ void QtDesktop::detach(Form& form) {
         return;
     it->second->detachForm();
     windows_.erase(it);
-    for (auto tick = waitingTicks_.begin(); tick != waitingTicks_.end();)
-        tick = &tick->first->form() == &form ? waitingTicks_.erase(tick) : std::next(tick);
+    handlers_.forget(form);
 }
 
 void QtDesktop::programEnded() {

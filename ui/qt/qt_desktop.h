@@ -4,6 +4,7 @@
 // through the dispatcher, cues play through Qt Multimedia, boxes are Qt's modal dialogs.
 
 #include "ui/desktop.h"
+#include "ui/handler_queue.h"
 #include "ui/qt/resource_paths.h"
 #include "ui/timer.h"
 
@@ -59,12 +60,9 @@ private:
     void detach(Form& form) override;
     void programEnded() override;
     QWidget* activeWindow() const;
-    void drain();
 
     std::map<const Form*, FormWindow*> windows_;
-    std::deque<std::function<void()>> waiting_;
-    std::map<Timer*, std::uint64_t> waitingTicks_;
-    int depth_ = 0;
+    HandlerQueue handlers_;
     QObject later_; // the context of the queued run of dispatchLater's handlers
     bool runQueued_ = false;
     ResourceFolders folders_;

@@ -41,35 +41,15 @@ WebDesktop* WebDesktop::current() {
 
 // Handlers run in the order their events came.
 void WebDesktop::dispatch(std::function<void()> handler) {
-    waiting_.push_back(std::move(handler));
-    if (depth_ > 0)
-        return;
-    drain();
-    collectClosed();
+    handlers_.add(std::move(handler));
+    if (handlers_.run())
+        collectClosed();
 }
 
 void WebDesktop::dispatchTick(Timer& timer, std::uint64_t generation) {
-    if (depth_ > 0) {
-        waitingTicks_[&timer] = generation;
-        return;
-    }
-    dispatch([&timer, generation] { timer.tick(generation); });
-}
-
-void WebDesktop::drain() {
-    while (!waiting_.empty() || !waitingTicks_.empty()) {
-        ++depth_;
-        if (!waiting_.empty()) {
-            auto handler = std::move(waiting_.front());
-            waiting_.pop_front();
-            handler();
-        } else {
-            const auto [timer, generation] = *waitingTicks_.begin();
-            waitingTicks_.erase(waitingTicks_.begin());
-            timer->tick(generation);
-        }
-        --depth_;
-    }
+    handlers_.addTick(timer, generation);
+    if (handlers_.run())
+        collectClosed();
 }
 
 WebWindow* WebDesktop::window(int id) const {
@@ -90,8 +70,7 @@ void WebDesktop::detach(Form& form) {
         }
     for (auto it = pending_.begin(); it != pending_.end();)
         it = &it->first->form() == &form ? pending_.erase(it) : std::next(it);
-    for (auto it = waitingTicks_.begin(); it != waitingTicks_.end();)
-        it = &it->first->form() == &form ? waitingTicks_.erase(it) : std::next(it);
+    handlers_.forget(form);
     scheduleTimers();
 }
 

@@ -5,6 +5,7 @@
 // deadline order, and boxes are the page's modal dialogs.
 
 #include "ui/desktop.h"
+#include "ui/handler_queue.h"
 #include "ui/timer.h"
 
 #include <cstdint>
@@ -54,7 +55,6 @@ private:
     void detach(Form& form) override;
     void programEnded() override;
     void dispatchTick(Timer& timer, std::uint64_t generation);
-    void drain();
     void scheduleTimers();
 
     struct Pending {
@@ -64,9 +64,7 @@ private:
     };
     std::map<int, std::unique_ptr<WebWindow>> windows_;
     int nextId_ = 1;
-    std::deque<std::function<void()>> waiting_;
-    std::map<Timer*, std::uint64_t> waitingTicks_;
-    int depth_ = 0;
+    HandlerQueue handlers_;
     std::map<Timer*, Pending> pending_;
     std::uint64_t order_ = 0;
     MixingRandom random_;
