@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// 数海飞鹰 in a browser page: makes the web desktop, registers the shell, drill and tool windows
-// and opens the main panel. The desktop lives as long as the page: main returns to the browser,
-// which then delivers the learner's events.
+// 数海飞鹰 in a browser page: makes the web desktop, registers the shell, drill (with the learning
+// record when the build has it) and tool windows and opens the main panel. The desktop lives as
+// long as the page: main returns to the browser, which then delivers the learner's events.
 
+#ifdef SHUHAI_WITH_RECORD
+#include "learning/learning_windows.h"
+#include "learning/record_access.h"
+#else
 #include "drills/drill_windows.h"
+#endif
 #include "shell/shell_windows.h"
 #include "tools/tool_windows.h"
 #include "ui/web/web_desktop.h"
@@ -39,7 +44,13 @@ std::string windowToOpen() {
 int main() {
     auto* desktop = new shuhai::web::WebDesktop;
     shuhai::registerShellWindows(*desktop);
+#ifdef SHUHAI_WITH_RECORD
+    // Never destroyed, as the desktop is not: the windows write to it for the page's life.
+    auto* record = new shuhai::RecordAccess(*desktop);
+    shuhai::registerLearningWindows(*desktop, *record);
+#else
     shuhai::registerDrillWindows(*desktop);
+#endif
     shuhai::registerToolWindows(*desktop);
     desktop->dispatch([desktop] { desktop->open(shuhai::windows::mainPanel); });
     if (const std::string extra = windowToOpen(); !extra.empty())
