@@ -24,9 +24,14 @@ list(REMOVE_ITEM CMAKE_CROSSCOMPILING_EMULATOR --experimental-wasm-threads)
 # Makes the program of the browser page. A handler waits for a modal box by Asyncify: its stack
 # is set aside while the page runs and taken up again with the answer. The page's events are
 # the web desktop's exported functions (named here, as nothing else pulls their object out of
-# the library); the page's script passes text through the C library's heap.
+# the library); the page's script passes text through the C library's heap. The saved files
+# (the learning record) live in IndexedDB by emscripten's IDBFS, loaded before main runs.
 function(shuhai_run_in_page target)
+    set(saved_files ${SHUHAI_SOURCE_DIR}/ui/web/saved_files.js)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${saved_files})
     target_link_options(${target} PRIVATE
+        -lidbfs.js
+        --pre-js ${saved_files}
         -sASYNCIFY=1
         -sASYNCIFY_STACK_SIZE=65536
         -sALLOW_MEMORY_GROWTH=1

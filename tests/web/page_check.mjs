@@ -2,11 +2,13 @@
 // Drives the page in headless Chromium through the DevTools protocol on a pipe (no package
 // needed): answers the tip window and reloads to the main panel alone; opens the instructions
 // by their Ctrl shortcut; opens the addition drill, answers the four input boxes of its own settings, starts
-// a run, waits for the countdown to move, types the answer and presses Enter; then presses the
-// tools hub's calculator button, which the page cannot start. Saves a screenshot at each step.
+// a run, waits for the countdown to move, types the answer and presses Enter; closes the drill,
+// opens the learning record by Ctrl+R and finds the run, exports it as a download, reloads and
+// finds the run again (IndexedDB); then presses the tools hub's calculator button, which the
+// page cannot start. Saves a screenshot at each step.
 //   node page_check.mjs ADDRESS OUTPUT_FOLDER
 import { spawn } from "node:child_process";
-import { writeFileSync, mkdtempSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
@@ -78,6 +80,14 @@ async function click(element) {
         await send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 }, session);
 }
 
+// Ctrl and a letter, as a keyboard sends it.
+async function ctrlKey(letter) {
+    const code = letter.toUpperCase().charCodeAt(0);
+    for (const type of ["keyDown", "keyUp"])
+        await send("Input.dispatchKeyEvent", { type, key: letter, code: "Key" + letter.toUpperCase(),
+            modifiers: 2, windowsVirtualKeyCode: code, nativeVirtualKeyCode: code }, session);
+}
+
 async function key(name) {
     const code = { Enter: 13 }[name];
     // A key down with its text, as a keyboard sends it: a focused button takes Enter as a click.
@@ -115,9 +125,7 @@ try {
     await screenshot("main-panel.png");
 
     // The menu's Ctrl shortcut wins over the browser's (Ctrl+H: history) inside the page.
-    for (const type of ["keyDown", "keyUp"])
-        await send("Input.dispatchKeyEvent", { type, key: "h", code: "KeyH", modifiers: 2,
-            windowsVirtualKeyCode: 72, nativeVirtualKeyCode: 72 }, session);
+    await ctrlKey("h");
     // The panel gives way to the instructions window.
     await until("the instructions window by Ctrl+H", `[...document.querySelectorAll(".shuhai-window")]
         .filter((e) => e.style.display !== "none")
@@ -175,6 +183,45 @@ try {
     if (countNow !== "10")
         throw new Error(`the right answer was judged wrong: the count is ${countNow}`);
     await screenshot("drill-answered.png");
+
+    // The learner leaves the drill by its Ctrl+X (返回) and opens the record by the panel's
+    // Ctrl+R: the run is there, one question asked and answered right, returned from.
+    await ctrlKey("x");
+    await until("the main panel after the drill", `!${byText(".shuhai-caption", "加法口算练习")}`, 10);
+    const runRows = `[...(document.querySelector('table[aria-label="练习记录表"]')?.tBodies[0]?.rows ?? [])]
+        .map((r) => [...r.cells].map((c) => c.textContent))`;
+    const openRecord = async (when) => {
+        await ctrlKey("r");
+        await until(`the record window ${when}`, `(${runRows}).length > 0`, 10);
+        const rows = await evaluate(runRows);
+        console.log(`record ${when}: ` + JSON.stringify(rows));
+        // 日期, 种类, 题数, 答对, 每题用时(秒), 得分, 结束
+        if (rows.length !== 1 || rows[0][1] !== "加" || rows[0][3] !== "1" || rows[0][6] !== "返回")
+            throw new Error(`the record ${when} shows ${JSON.stringify(rows)}, not the drill's run`);
+    };
+    await openRecord("after the drill");
+    // Let the fonts and the chart settle before the picture.
+    await evaluate(`document.fonts.ready.then(() => true)`);
+    await screenshot("record-window.png");
+
+    // 导出… hands the CSV to the browser as a download named as the window suggests.
+    const downloads = mkdtempSync(join(tmpdir(), "shuhai-downloads-"));
+    await send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    await click(byText(".shuhai-button", "导出…"));
+    const exported = join(downloads, "学习记录.csv");
+    const end = Date.now() + 10000;
+    while (!existsSync(exported) && Date.now() < end)
+        await new Promise((r) => setTimeout(r, 50));
+    const csv = existsSync(exported) ? readFileSync(exported, "utf8") : "";
+    if (!csv.includes("kjia") || !csv.includes(`,${a + b},${a + b},`))
+        throw new Error("the export holds " + JSON.stringify(csv.slice(0, 400)));
+    rmSync(downloads, { recursive: true, force: true });
+
+    // The record lives in IndexedDB: once written back, a reload finds the run again.
+    await evaluate(`shuhaiSavedFiles.written().then(() => true)`);
+    await send("Page.navigate", { url: address }, session);
+    await until("the main panel after a reload", byText(".shuhai-button", "数学工具集锦"));
+    await openRecord("after a reload");
 
     // The calculator cannot start from a page: the hub says so in a message box.
     await send("Page.navigate", { url: address + "?open=mathtools" }, session);

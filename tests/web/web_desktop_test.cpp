@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web desktop's dispatcher and its one browser timer, on a clock the test moves: form
 // timers tick in deadline order, the browser timer is always set for the earliest deadline,
-// and a handler's own events wait until it has finished.
+// a handler's own events wait until it has finished, and the saved files hear when all have.
 
 #include "ui/form.h"
 #include "ui/web/web_desktop.h"
@@ -18,6 +18,7 @@ namespace {
 EM_JS(double, scheduledDelay, (), {
     return shuhaiPage.scheduled === null ? -2 : shuhaiPage.scheduled;
 });
+EM_JS(int, timesDrained, (), { return shuhaiSavedFiles.drained; });
 // clang-format on
 
 struct TimedPage : ::testing::Test {
@@ -94,6 +95,20 @@ TEST_F(TimedPage, AHandlersOwnEventsRunAfterItNotInsideIt) {
         log.push_back("first ends");
     });
     EXPECT_EQ(log, (std::vector<std::string>{"first begins", "first ends", "second"}));
+}
+
+// The saved files are looked at between handlers only, never with a write half done.
+TEST_F(TimedPage, TheSavedFilesHearOfAnEmptyQueueOnceAfterAHandlerAndTheEventsItCaused) {
+    openWindow("a", {100});
+    const int before = timesDrained();
+    int drainedInside = -1;
+    desktop.dispatch([&] {
+        desktop.dispatch([&] { drainedInside = timesDrained(); });
+        at(100);
+    });
+    EXPECT_EQ(drainedInside, before);
+    EXPECT_EQ(log, std::vector<std::string>{"a100"});
+    EXPECT_EQ(timesDrained(), before + 1);
 }
 
 } // namespace

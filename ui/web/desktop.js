@@ -294,8 +294,10 @@
                 call("shuhai_choose", win.id, index, input.selectedIndex));
             break;
         case "table":
+            // The table itself carries the name; the box around it scrolls.
             element = document.createElement("div");
-            element.append(document.createElement("table"));
+            input = document.createElement("table");
+            element.append(input);
             break;
         case "picture":
             element = document.createElement("canvas");
@@ -919,6 +921,20 @@
             } catch (e) {
                 return false;
             }
+        },
+        // The bytes as a file the browser downloads, by a link to them clicked at once; the
+        // link's address is let go once the browser has had time to take the bytes.
+        download(name, bytes) {
+            const type = /\.csv$/i.test(name) ? "text/csv" : "application/octet-stream";
+            const url = URL.createObjectURL(new Blob([bytes], { type }));
+            const link = document.createElement("a");
+            link.href = url;
+            link.download = name;
+            link.style.display = "none";
+            document.body.append(link);
+            link.click();
+            link.remove();
+            setTimeout(() => URL.revokeObjectURL(url), 60000);
         },
     };
 

@@ -54,6 +54,17 @@ EM_JS(int, shuhai_page_write, (const char* path, const char* data, int length), 
         bytes += String.fromCharCode(HEAPU8[data + i]);
     return shuhaiPage.writeFile(UTF8ToString(path), bytes) ? 1 : 0;
 });
+EM_JS(void, shuhai_page_download, (const char* name, const char* data, int length), {
+    shuhaiPage.download(UTF8ToString(name), HEAPU8.slice(data, data + length));
+});
+EM_JS(char*, shuhai_saved_folder, (), {
+    const folder = shuhaiSavedFiles.folder();
+    const size = lengthBytesUTF8(folder) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(folder, copy, size);
+    return copy;
+});
+EM_JS(void, shuhai_saved_handlers_done, (), { shuhaiSavedFiles.handlersDone(); });
 // clang-format on
 
 namespace shuhai::web::page {
@@ -122,6 +133,21 @@ std::optional<std::string> readFile(std::string_view path) {
 bool writeFile(std::string_view path, std::string_view content) {
     return shuhai_page_write(std::string(path).c_str(), content.data(),
                              static_cast<int>(content.size())) != 0;
+}
+
+void download(const std::string& name, std::string_view content) {
+    shuhai_page_download(name.c_str(), content.data(), static_cast<int>(content.size()));
+}
+
+std::string savedFolder() {
+    char* folder = shuhai_saved_folder();
+    std::string text = folder;
+    std::free(folder);
+    return text;
+}
+
+void handlersDone() {
+    shuhai_saved_handlers_done();
 }
 
 } // namespace shuhai::web::page

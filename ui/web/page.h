@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calls from the web desktop into the page's script (desktop.js, window.shuhaiPage): the
-// windows' elements, the one browser timer, the modal boxes, local storage and the clock.
+// windows' elements, the one browser timer, the modal boxes, local storage, the clock and
+// downloads; and into the saved files (saved_files.js, shuhaiSavedFiles).
 
 #include <optional>
 #include <string>
@@ -28,5 +29,13 @@ std::string inputBox(const std::string& prompt, const std::string& title,
 // Small files kept in the browser's local storage, byte for byte.
 std::optional<std::string> readFile(std::string_view path);
 bool writeFile(std::string_view path, std::string_view content);
+// Offers the content to the learner as a download under this name.
+void download(const std::string& name, std::string_view content);
+// The folder of the module's file system that IndexedDB keeps across visits; empty when the
+// browser keeps none.
+std::string savedFolder();
+// The dispatcher has run every waiting handler: the saved folder is written back soon if one
+// of them changed it.
+void handlersDone();
 
 } // namespace shuhai::web::page

@@ -43,13 +43,19 @@ WebDesktop* WebDesktop::current() {
 void WebDesktop::dispatch(std::function<void()> handler) {
     handlers_.add(std::move(handler));
     if (handlers_.run())
-        collectClosed();
+        handlersRan();
 }
 
 void WebDesktop::dispatchTick(Timer& timer, std::uint64_t generation) {
     handlers_.addTick(timer, generation);
     if (handlers_.run())
-        collectClosed();
+        handlersRan();
+}
+
+// Every handler has run to its end, so no write to the saved files is half done.
+void WebDesktop::handlersRan() {
+    collectClosed();
+    page::handlersDone();
 }
 
 WebWindow* WebDesktop::window(int id) const {
@@ -146,6 +152,17 @@ std::optional<std::string> WebDesktop::readFile(std::string_view path) {
 
 bool WebDesktop::writeFile(std::string_view path, std::string_view content) {
     return page::writeFile(path, content);
+}
+
+SaveOutcome WebDesktop::saveAs(const std::string&, const std::string& suggestedName,
+                               const std::string&, std::string_view content) {
+    page::download(suggestedName, content);
+    return SaveOutcome::Saved;
+}
+
+std::string WebDesktop::recordPath() {
+    const std::string folder = page::savedFolder();
+    return folder.empty() ? std::string() : folder + "/record.sqlite3";
 }
 
 } // namespace shuhai::web

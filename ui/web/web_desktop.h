@@ -49,12 +49,21 @@ public:
     RandomSource& random() override { return random_; }
     std::optional<std::string> readFile(std::string_view path) override;
     bool writeFile(std::string_view path, std::string_view content) override;
+    // The browser's download takes over from here: it asks where to save or saves to the
+    // downloads folder as the learner has set it up, and tells of its own failures; the page
+    // never hears which, so an offered download counts as saved.
+    SaveOutcome saveAs(const std::string& title, const std::string& suggestedName,
+                       const std::string& filter, std::string_view content) override;
+    // In the folder that IndexedDB keeps across visits; empty (a record in memory) when the
+    // browser keeps none.
+    std::string recordPath() override;
 
 private:
     void attach(Form& form) override;
     void detach(Form& form) override;
     void programEnded() override;
     void dispatchTick(Timer& timer, std::uint64_t generation);
+    void handlersRan();
     void scheduleTimers();
 
     struct Pending {
