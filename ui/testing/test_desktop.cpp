@@ -54,34 +54,20 @@ void TestDesktop::attach(Form& form) {
 }
 
 void TestDesktop::detach(Form& form) {
-    for (auto it = pending_.begin(); it != pending_.end();)
-        it = &it->first->form() == &form ? pending_.erase(it) : std::next(it);
+    timers_.forget(form);
 }
 
 void TestDesktop::timerChanged(Timer& timer) {
-    if (timer.enabled())
-        pending_[&timer] = Pending{now_ + timer.interval(), order_++, timer.generation()};
-    else
-        pending_.erase(&timer);
+    timers_.changed(timer, static_cast<double>(now_));
 }
 
 void TestDesktop::advance(std::int64_t ms) {
     const std::int64_t end = now_ + ms;
-    for (;;) {
-        auto next = std::min_element(pending_.begin(), pending_.end(), [](auto& a, auto& b) {
-            return a.second.due != b.second.due ? a.second.due < b.second.due
-                                                : a.second.order < b.second.order;
-        });
-        if (next == pending_.end() || next->second.due > end)
-            break;
-        Timer* timer = next->first;
-        const Pending fired = next->second;
-        now_ = fired.due;
-        // The next tick is due one interval later unless the handler turns the timer off or
-        // restarts it.
-        next->second.due += timer->interval();
-        next->second.order = order_++;
-        timer->tick(fired.generation);
+    // The next tick is due one interval later unless the handler turns the timer off or
+    // restarts it.
+    while (const auto due = timers_.takeDue(static_cast<double>(end))) {
+        now_ = static_cast<std::int64_t>(due->due);
+        due->timer->tick(due->generation);
         collectClosed();
     }
     now_ = end;

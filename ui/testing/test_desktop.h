@@ -5,6 +5,7 @@
 
 #include "ui/desktop.h"
 #include "ui/form.h"
+#include "ui/timer_schedule.h"
 
 #include <cstdint>
 #include <deque>
@@ -128,13 +129,7 @@ private:
     void timerChanged(Timer& timer) override;
     void raised(Form&) override {}
 
-    struct Pending {
-        std::int64_t due;
-        std::uint64_t order;
-        std::uint64_t generation;
-    };
-    std::map<Timer*, Pending> pending_;
-    std::uint64_t order_ = 0;
+    TimerSchedule timers_;
     std::int64_t now_ = 0;
     double timeOfDay_ = 36000;
     std::int64_t epochAtStart_ = 1796083200; // 2026-12-01 00:00 UTC

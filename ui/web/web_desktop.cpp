@@ -74,50 +74,32 @@ void WebDesktop::detach(Form& form) {
             windows_.erase(it);
             break;
         }
-    for (auto it = pending_.begin(); it != pending_.end();)
-        it = &it->first->form() == &form ? pending_.erase(it) : std::next(it);
+    timers_.forget(form);
     handlers_.forget(form);
     scheduleTimers();
 }
 
 void WebDesktop::programEnded() {
-    pending_.clear();
+    timers_.clear();
     scheduleTimers();
 }
 
 void WebDesktop::timerChanged(Timer& timer) {
-    if (timer.enabled())
-        pending_[&timer] = Pending{clock_() + timer.interval(), order_++, timer.generation()};
-    else
-        pending_.erase(&timer);
+    timers_.changed(timer, clock_());
     scheduleTimers();
 }
 
 void WebDesktop::scheduleTimers() {
-    const auto next = std::min_element(pending_.begin(), pending_.end(), [](auto& a, auto& b) {
-        return a.second.due < b.second.due;
-    });
-    page::scheduleTimers(next == pending_.end() ? -1 : std::max(0.0, next->second.due - clock_()));
+    const std::optional<double> next = timers_.nextDue();
+    page::scheduleTimers(next ? std::max(0.0, *next - clock_()) : -1);
 }
 
 void WebDesktop::timersDue() {
     const double now = clock_();
     // Each timer due now ticks once, earliest deadline first; one that fell behind (a
     // background tab) starts its next interval from now rather than catching up.
-    for (;;) {
-        auto next = std::min_element(pending_.begin(), pending_.end(), [](auto& a, auto& b) {
-            return a.second.due != b.second.due ? a.second.due < b.second.due
-                                                : a.second.order < b.second.order;
-        });
-        if (next == pending_.end() || next->second.due > now)
-            break;
-        Timer* timer = next->first;
-        const std::uint64_t generation = next->second.generation;
-        const double following = next->second.due + timer->interval();
-        next->second.due = following > now ? following : now + timer->interval();
-        next->second.order = order_++;
-        dispatchTick(*timer, generation);
-    }
+    while (const auto due = timers_.takeDue(now, now))
+        dispatchTick(*due->timer, due->generation);
     scheduleTimers();
 }
 

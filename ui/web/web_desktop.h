@@ -7,6 +7,7 @@
 #include "ui/desktop.h"
 #include "ui/handler_queue.h"
 #include "ui/timer.h"
+#include "ui/timer_schedule.h"
 
 #include <cstdint>
 #include <deque>
@@ -66,16 +67,10 @@ private:
     void handlersRan();
     void scheduleTimers();
 
-    struct Pending {
-        double due; // on the page's monotonic clock, in milliseconds
-        std::uint64_t order;
-        std::uint64_t generation;
-    };
     std::map<int, std::unique_ptr<WebWindow>> windows_;
     int nextId_ = 1;
     HandlerQueue handlers_;
-    std::map<Timer*, Pending> pending_;
-    std::uint64_t order_ = 0;
+    TimerSchedule timers_;
     MixingRandom random_;
     std::function<double()> clock_;
 };
