@@ -70,6 +70,17 @@
         return best;
     }
 
+    // A box of a window's title bar: clicked with the mouse, never a stop of the tab order.
+    function titleBarButton(className, text, label, onClick) {
+        const button = document.createElement("button");
+        button.className = className;
+        button.textContent = text;
+        button.setAttribute("aria-label", label);
+        button.tabIndex = -1;
+        button.addEventListener("click", onClick);
+        return button;
+    }
+
     function makeWindow(id) {
         const element = document.createElement("section");
         element.className = "shuhai-window";
@@ -81,18 +92,10 @@
         caption.className = "shuhai-caption";
         caption.id = "shuhai-caption-" + id;
         element.setAttribute("aria-labelledby", caption.id);
-        const minimiseBox = document.createElement("button");
-        minimiseBox.className = "shuhai-box-button";
-        minimiseBox.textContent = "–";
-        minimiseBox.setAttribute("aria-label", "最小化");
-        minimiseBox.tabIndex = -1;
-        minimiseBox.addEventListener("click", () => call("shuhai_window_state", id, 1));
-        const closeBox = document.createElement("button");
-        closeBox.className = "shuhai-box-button shuhai-close";
-        closeBox.textContent = "×";
-        closeBox.setAttribute("aria-label", "关闭");
-        closeBox.tabIndex = -1;
-        closeBox.addEventListener("click", () => call("shuhai_close", id));
+        const minimiseBox = titleBarButton("shuhai-box-button", "–", "最小化",
+            () => call("shuhai_window_state", id, 1));
+        const closeBox = titleBarButton("shuhai-box-button shuhai-close", "×", "关闭",
+            () => call("shuhai_close", id));
         titleBar.append(caption, minimiseBox, closeBox);
         const menuBar = document.createElement("div");
         menuBar.className = "shuhai-menubar";
