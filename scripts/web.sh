@@ -13,8 +13,10 @@
 #                        build-web/page.png (QUERY such as "open=kjia" is added to the address)
 # The learning record's SQLite is compiled here from Debian's source, which deps.sh web fetches
 # (scripts/sqlite_source.sh). The companion tools (GMP) are not in this build.
+# SHUHAI_WEB_BUILD names another build folder than build-web (one per working copy or helper).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build="${SHUHAI_WEB_BUILD:-build-web}"
 mode="${1:-}"
 case "$mode" in
 "" | --test | --serve | --screenshot) ;;
@@ -22,10 +24,10 @@ case "$mode" in
 esac
 
 scripts/deps.sh web
-# The record is asked for outright: a build-web configured before SQLite was there has it off.
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSHUHAI_WERROR=ON \
+# The record is asked for outright: a build folder configured before SQLite was there has it off.
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSHUHAI_WERROR=ON \
     -DSHUHAI_WITH_RECORD=ON >/dev/null
-cmake --build build-web -j2
+cmake --build "$build" -j2
 
 # Serves the site on a free port of the loopback address; prints the address as its first line.
 # The server takes the place of the shell that runs it, so that its id is the one to stop.
@@ -37,7 +39,7 @@ http.server.SimpleHTTPRequestHandler.extensions_map[".wasm"] = "application/wasm
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
 print(f"http://127.0.0.1:{server.server_port}/", flush=True)
 server.serve_forever()
-' build-web/site
+' "$build/site"
 }
 
 # Starts the server in the background and sets ADDRESS; it stops when the script ends.
@@ -56,10 +58,10 @@ serve_in_background() {
 
 case "$mode" in
 --test)
-    (cd build-web && ctest --output-on-failure)
+    (cd "$build" && ctest --output-on-failure)
     serve_in_background
-    mkdir -p build-web/shots
-    node tests/web/page_check.mjs "$ADDRESS" build-web/shots
+    mkdir -p "$build/shots"
+    node tests/web/page_check.mjs "$ADDRESS" "$build/shots"
     ;;
 --serve)
     serve 2>/dev/null
@@ -70,7 +72,7 @@ case "$mode" in
     # The virtual time budget lets the module load and the page settle before the picture.
     chromium --headless --disable-gpu --no-sandbox --hide-scrollbars \
         --virtual-time-budget=10000 --window-size=1280,900 \
-        --screenshot="$PWD/build-web/page.png" "$address" 2>/dev/null
-    echo "build-web/page.png ($address)"
+        --screenshot="$PWD/$build/page.png" "$address" 2>/dev/null
+    echo "$build/page.png ($address)"
     ;;
 esac
