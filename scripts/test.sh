@@ -3,7 +3,9 @@
 # Installs what is missing, builds, and runs every test: the form-model tests and the short
 # monkey soak (also under AddressSanitizer and UndefinedBehaviorSanitizer), a few seconds of
 # each fuzz target on its corpus, the cue files, the Qt binding's offscreen tests with the Qt
-# monkey, and the end-to-end checks of the real program under a virtual X server.
+# monkey, and the end-to-end checks of the real program under a virtual X server; then the
+# browser build's checks (scripts/web.sh --test): the same tests compiled to WebAssembly under
+# Node and the page's end-to-end checks in headless Chromium and Firefox.
 # Every build here treats warnings as errors (SHUHAI_WERROR); the main build is a Release build,
 # the one packagers make.
 set -euo pipefail
@@ -26,3 +28,5 @@ fuzz/run.sh build-fuzz 10
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSHUHAI_WERROR=ON >/dev/null
 cmake --build build
 (cd build && ctest --output-on-failure -j"$jobs")
+
+scripts/web.sh --test
