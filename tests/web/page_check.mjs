@@ -1,100 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Drives the page in headless Chromium through the DevTools protocol on a pipe (no package
-// needed): answers the tip window and reloads to the main panel alone; opens the instructions
-// by their Ctrl shortcut; opens the addition drill, answers the four input boxes of its own settings, starts
-// a run, waits for the countdown to move, types the answer and presses Enter; closes the drill,
-// opens the learning record by Ctrl+R and finds the run, exports it as a download, reloads and
-// finds the run again (IndexedDB); then presses the tools hub's calculator button, which the
-// page cannot start. Saves a screenshot at each step.
+// Drives the page in headless Chromium (chromium_driver.mjs): answers the tip window and
+// reloads to the main panel alone; opens the instructions by their Ctrl shortcut; opens the
+// addition drill, answers the four input boxes of its own settings, starts a run, waits for the
+// countdown to move, types the answer and presses Enter; closes the drill, opens the learning
+// record by Ctrl+R and finds the run, exports it as a download, reloads and finds the run again
+// (IndexedDB); then presses the tools hub's calculator button, which the page cannot start.
+// Saves a screenshot at each step.
 //   node page_check.mjs ADDRESS OUTPUT_FOLDER
-import { spawn } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { launch } from "./chromium_driver.mjs";
 
 const [address, output] = process.argv.slice(2);
-const profile = mkdtempSync(join(tmpdir(), "shuhai-chromium-"));
-const browser = spawn("chromium", ["--headless", "--disable-gpu", "--no-sandbox",
-    "--hide-scrollbars", "--remote-debugging-pipe", `--user-data-dir=${profile}`,
-    "--window-size=1280,900", "about:blank"], { stdio: ["ignore", "ignore", "ignore", "pipe", "pipe"] });
-
-let nextId = 1;
-const waiting = new Map();
-let buffered = "";
-browser.stdio[4].on("data", (chunk) => {
-    buffered += chunk.toString();
-    let end;
-    while ((end = buffered.indexOf("\0")) >= 0) {
-        const message = JSON.parse(buffered.slice(0, end));
-        buffered = buffered.slice(end + 1);
-        if (message.method === "Runtime.exceptionThrown")
-            console.error("page: " + JSON.stringify(message.params.exceptionDetails.exception?.description ?? message.params.exceptionDetails.text));
-        if (message.method === "Runtime.consoleAPICalled")
-            console.error("page console: " + message.params.args.map((a) => a.value ?? a.description).join(" "));
-        const pending = waiting.get(message.id);
-        if (pending) {
-            waiting.delete(message.id);
-            message.error ? pending.reject(new Error(JSON.stringify(message.error)))
-                          : pending.resolve(message.result);
-        }
-    }
-});
-
-function send(method, params = {}, sessionId = undefined) {
-    const id = nextId++;
-    browser.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + "\0");
-    return new Promise((resolve, reject) => waiting.set(id, { resolve, reject }));
-}
-
-let session;
-async function evaluate(expression) {
-    const { result, exceptionDetails } = await send("Runtime.evaluate",
-        { expression, returnByValue: true, awaitPromise: true }, session);
-    if (exceptionDetails)
-        throw new Error(exceptionDetails.text + " " + expression);
-    return result.value;
-}
-
-// Waits, with a generous limit, until the expression is true in the page.
-async function until(what, expression, seconds = 30) {
-    const end = Date.now() + seconds * 1000;
-    while (Date.now() < end) {
-        if (await evaluate(`!!(${expression})`))
-            return;
-        await new Promise((r) => setTimeout(r, 50));
-    }
-    throw new Error("timed out waiting for " + what);
-}
-
+const downloads = mkdtempSync(join(tmpdir(), "shuhai-downloads-"));
+const page = await launch({ downloads });
+const { evaluate, until, click, key, ctrlKey } = page;
 async function screenshot(name) {
-    const { data } = await send("Page.captureScreenshot", { format: "png" }, session);
-    writeFileSync(join(output, name), Buffer.from(data, "base64"));
+    await page.screenshot(join(output, name));
     console.log("saved " + join(output, name));
-}
-
-// A mouse click in the middle of the element, as the learner's.
-async function click(element) {
-    const [x, y] = await evaluate(`(() => { const r = ${element}.getBoundingClientRect();
-        return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
-    for (const type of ["mousePressed", "mouseReleased"])
-        await send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 }, session);
-}
-
-// Ctrl and a letter, as a keyboard sends it.
-async function ctrlKey(letter) {
-    const code = letter.toUpperCase().charCodeAt(0);
-    for (const type of ["keyDown", "keyUp"])
-        await send("Input.dispatchKeyEvent", { type, key: letter, code: "Key" + letter.toUpperCase(),
-            modifiers: 2, windowsVirtualKeyCode: code, nativeVirtualKeyCode: code }, session);
-}
-
-async function key(name) {
-    const code = { Enter: 13 }[name];
-    // A key down with its text, as a keyboard sends it: a focused button takes Enter as a click.
-    await send("Input.dispatchKeyEvent", { type: "keyDown", key: name, code: name, text: "\r",
-        windowsVirtualKeyCode: code, nativeVirtualKeyCode: code }, session);
-    await send("Input.dispatchKeyEvent", { type: "keyUp", key: name, code: name,
-        windowsVirtualKeyCode: code, nativeVirtualKeyCode: code }, session);
 }
 
 const byText = (selector, text) =>
@@ -102,13 +26,9 @@ const byText = (selector, text) =>
 const box = (text) => byText(".shuhai-modal-layer .shuhai-caption", text);
 
 try {
-    const { targetId } = await send("Target.createTarget", { url: "about:blank" });
-    ({ sessionId: session } = await send("Target.attachToTarget", { targetId, flatten: true }));
-    await send("Page.enable", {}, session);
-    await send("Runtime.enable", {}, session);
     // First start: the tip window. Its "never again" writes the preference file into local
     // storage, byte for byte, and the next start opens the main panel alone.
-    await send("Page.navigate", { url: address }, session);
+    await page.goto(address);
     await until("the tip window", byText(".shuhai-button", "我懂了，以后不用再提示"));
     await screenshot("tip-window.png");
     await click(byText(".shuhai-button", "我懂了，以后不用再提示"));
@@ -116,7 +36,7 @@ try {
     const stored = await evaluate(`localStorage.getItem("shuhai:Kestrel.SWC")`);
     if (stored !== '"2.71828"\r\n')
         throw new Error("the preference file holds " + JSON.stringify(stored));
-    await send("Page.navigate", { url: address }, session);
+    await page.goto(address);
     await until("the main panel after a reload", byText(".shuhai-button", "数学工具集锦"));
     const windowsShown = await evaluate(`[...document.querySelectorAll(".shuhai-window")]
         .filter((e) => e.style.display !== "none").map((e) => e.textContent.slice(0, 8)).length`);
@@ -132,7 +52,7 @@ try {
         .map((e) => e.querySelector(".shuhai-caption").textContent).join() === "Instructions"`, 10);
     await screenshot("instructions.png");
 
-    await send("Page.navigate", { url: address + "?open=kjia" }, session);
+    await page.goto(address + "?open=kjia");
     await until("the addition drill", byText(".shuhai-caption", "加法口算练习"));
 
     // 自定: four input boxes in a row, each answered with its default by Enter.
@@ -174,7 +94,7 @@ try {
     const question = `${a} + ${b}`;
     const remark = await evaluate(`document.activeElement.tagName + ":" + document.activeElement.getAttribute("aria-label")`);
     console.log(`question "${question.trim()}", focus on ${remark}`);
-    await send("Input.insertText", { text: String(a + b) }, session);
+    await page.type(String(a + b));
     await key("Enter");
     // Right: the next question comes with no penalty on the count.
     await until("the second question",
@@ -205,8 +125,6 @@ try {
     await screenshot("record-window.png");
 
     // 导出… hands the CSV to the browser as a download named as the window suggests.
-    const downloads = mkdtempSync(join(tmpdir(), "shuhai-downloads-"));
-    await send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
     await click(byText(".shuhai-button", "导出…"));
     const exported = join(downloads, "学习记录.csv");
     const end = Date.now() + 10000;
@@ -215,16 +133,15 @@ try {
     const csv = existsSync(exported) ? readFileSync(exported, "utf8") : "";
     if (!csv.includes("kjia") || !csv.includes(`,${a + b},${a + b},`))
         throw new Error("the export holds " + JSON.stringify(csv.slice(0, 400)));
-    rmSync(downloads, { recursive: true, force: true });
 
     // The record lives in IndexedDB: once written back, a reload finds the run again.
     await evaluate(`shuhaiSavedFiles.written().then(() => true)`);
-    await send("Page.navigate", { url: address }, session);
+    await page.goto(address);
     await until("the main panel after a reload", byText(".shuhai-button", "数学工具集锦"));
     await openRecord("after a reload");
 
     // The calculator cannot start from a page: the hub says so in a message box.
-    await send("Page.navigate", { url: address + "?open=mathtools" }, session);
+    await page.goto(address + "?open=mathtools");
     await until("the tools hub", byText(".shuhai-button", "Windows计算器"));
     await evaluate(`${byText(".shuhai-button", "Windows计算器")}.click()`);
     await until("the hub's message", `document.querySelector(".shuhai-box-text")?.textContent.includes("Windows计算器")`);
@@ -238,5 +155,6 @@ try {
     process.exitCode = 1;
     try { await screenshot("failure.png"); } catch (e) { /* the browser is gone */ }
 } finally {
-    browser.kill();
+    await page.close();
+    rmSync(downloads, { recursive: true, force: true });
 }
