@@ -40,3 +40,38 @@ function(shuhai_run_in_page target)
 _shuhai_enter,_shuhai_close,_shuhai_window_state,_shuhai_timers_due"
         "-sEXPORTED_RUNTIME_METHODS=stringToUTF8,lengthBytesUTF8")
 endfunction()
+
+# Makes the site installable and usable offline: the web app manifest with icons drawn from the
+# desktop program's icon, the service worker's registration, and the worker itself, written
+# after every other file of the site (TARGET and what it depends on) with their hashes.
+function(shuhai_site_offline target site)
+    find_program(SHUHAI_RSVG_CONVERT rsvg-convert REQUIRED)
+    set(made)
+    foreach(size 192 512)
+        set(icon ${site}/icons/icon-${size}.png)
+        add_custom_command(OUTPUT ${icon}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/icons
+            COMMAND ${SHUHAI_RSVG_CONVERT} -w ${size} -h ${size} -o ${icon}
+                ${SHUHAI_SOURCE_DIR}/packaging/shuhai.svg
+            DEPENDS ${SHUHAI_SOURCE_DIR}/packaging/shuhai.svg
+            VERBATIM)
+        list(APPEND made ${icon})
+    endforeach()
+    foreach(file manifest.webmanifest register_worker.js)
+        add_custom_command(OUTPUT ${site}/${file}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SHUHAI_SOURCE_DIR}/web/${file} ${site}
+            DEPENDS ${SHUHAI_SOURCE_DIR}/web/${file}
+            VERBATIM)
+        list(APPEND made ${site}/${file})
+    endforeach()
+    # Runs on every build: the site's files are many targets' outputs, and hashing them is quick.
+    add_custom_target(web_site_version ALL
+        COMMAND ${CMAKE_COMMAND} -DSITE=${site}
+            -DTEMPLATE=${SHUHAI_SOURCE_DIR}/web/service-worker.js.in
+            -P ${SHUHAI_SOURCE_DIR}/cmake/web_site_version.cmake
+        DEPENDS ${made} ${SHUHAI_SOURCE_DIR}/web/service-worker.js.in
+        BYPRODUCTS ${site}/service-worker.js
+        COMMENT "Writing the service worker with the site's version"
+        VERBATIM)
+    add_dependencies(web_site_version ${target})
+endfunction()

@@ -13,7 +13,8 @@ test_packages=("${run_packages[@]}" libgtest-dev pulseaudio-utils sox dbus at-sp
     clang-14 libclang-rt-14-dev)
 # GoogleTest comes as sources here (googletest), compiled by emcc with the tests. The page is
 # looked at in Debian's chromium, headless, with the system's Chinese font.
-web_packages=(cmake ninja-build emscripten nodejs googletest chromium fonts-wqy-microhei)
+web_packages=(cmake ninja-build emscripten nodejs googletest chromium fonts-wqy-microhei
+    librsvg2-bin)
 # The cue check runs a private PulseAudio server; a desktop whose sound runs on PipeWire keeps
 # it (installing pulseaudio there would replace pipewire-pulse) and skips that one check.
 if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q "install ok installed"; then
