@@ -36,7 +36,7 @@ export async function launch({ scale = 1, downloads } = {}) {
     const profile = mkdtempSync(join(tmpdir(), "shuhai-chromium-"));
     const browser = spawn("chromium", ["--headless", "--disable-gpu", "--no-sandbox",
         "--hide-scrollbars", "--remote-debugging-pipe", `--user-data-dir=${profile}`,
-        "--no-first-run", "--window-size=1280,900", `--force-device-scale-factor=${scale}`,
+        "--no-first-run", "--window-size=1280,1000", `--force-device-scale-factor=${scale}`,
         "about:blank"], { stdio: ["ignore", "ignore", "ignore", "pipe", "pipe"] });
 
     let nextId = 1;
@@ -87,6 +87,8 @@ export async function launch({ scale = 1, downloads } = {}) {
     await send("Page.enable");
     await send("Runtime.enable");
     await send("Accessibility.enable");
+    // The viewport is 1280 by 900 CSS pixels at the given pixel ratio, as in Firefox.
+    await send("Emulation.setDeviceMetricsOverride", { width: 1280, height: 900, deviceScaleFactor: scale, mobile: false });
     if (downloads)
         await sendOn(undefined, "Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
 
@@ -167,7 +169,8 @@ export async function launch({ scale = 1, downloads } = {}) {
                 throw new Error("no element " + element);
             const { nodes } = await send("Accessibility.getPartialAXTree",
                 { objectId: result.objectId, fetchRelatives: false });
-            const node = nodes.find((n) => !n.ignored) ?? nodes[0];
+            const { node: { backendNodeId } } = await send("DOM.describeNode", { objectId: result.objectId });
+            const node = nodes.find((n) => n.backendDOMNodeId === backendNodeId) ?? nodes[0];
             return { role: node.role?.value ?? "", name: node.name?.value ?? "",
                 description: node.description?.value ?? "" };
         },
