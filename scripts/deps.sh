@@ -12,8 +12,8 @@ test_packages=("${run_packages[@]}" libgtest-dev pulseaudio-utils sox dbus at-sp
     python3-pyatspi desktop-file-utils appstream dpkg-dev file debootstrap
     clang-14 libclang-rt-14-dev)
 # GoogleTest comes as sources here (googletest), compiled by emcc with the tests. The page is
-# looked at in Debian's chromium, headless, with the system's Chinese font.
-web_packages=(cmake ninja-build emscripten nodejs googletest chromium fonts-wqy-microhei
+# driven in Debian's chromium and firefox-esr, headless, with the system's Chinese font.
+web_packages=(cmake ninja-build emscripten nodejs googletest chromium firefox-esr fonts-wqy-microhei
     librsvg2-bin)
 # The cue check runs a private PulseAudio server; a desktop whose sound runs on PipeWire keeps
 # it (installing pulseaudio there would replace pipewire-pulse) and skips that one check.
