@@ -15,7 +15,7 @@
 //                                         ArrowUp/Down/Left/Right, Home, End
 //   await page.ctrlKey(letter)            Ctrl and a letter
 //   await page.type(text)                 the text typed key by key into the focus
-//   await page.screenshot(file)           the viewport as a PNG file
+//   await page.screenshot(file, element)  the viewport, or the element alone, as a PNG file
 //   await page.accessible(element)        {role, name, description} from the browser's own
 //                                         accessibility tree
 //   await page.send(method, params)       a raw DevTools command on the page's session
@@ -159,8 +159,14 @@ export async function launch({ scale = 1, downloads } = {}) {
                 await pressKey(c, code, c);
             }
         },
-        async screenshot(file) {
-            const { data } = await send("Page.captureScreenshot", { format: "png" });
+        async screenshot(file, element) {
+            let clip;
+            if (element) {
+                const r = await evaluate(`(() => { const r = (${element}).getBoundingClientRect();
+                    return { x: r.x + scrollX, y: r.y + scrollY, width: r.width, height: r.height }; })()`);
+                clip = { ...r, scale: 1 };
+            }
+            const { data } = await send("Page.captureScreenshot", { format: "png", clip });
             writeFileSync(file, Buffer.from(data, "base64"));
         },
         async accessible(element) {

@@ -206,8 +206,9 @@ export async function launch({ scale = 1, downloads } = {}) {
         async type(text) {
             await keyActions([...text].flatMap(press));
         },
-        async screenshot(file) {
-            const { value } = await send("WebDriver:TakeScreenshot", { full: false, scroll: false });
+        async screenshot(file, element) {
+            const id = element ? (await elementOf(element))[elementKey] : undefined;
+            const { value } = await send("WebDriver:TakeScreenshot", { id, full: false, scroll: !!element });
             writeFileSync(file, Buffer.from(value, "base64"));
         },
         async accessible(element) {
