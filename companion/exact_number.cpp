@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace shuhai::companion {
 namespace {
@@ -46,13 +47,29 @@ mpz_class powerNear(const mpz_class& q, long c, long k) {
     return p;
 }
 
+// A long double's significant bits: 64 on x86, 113 in WebAssembly (where long has 32 bits, so
+// GMP's unsigned long conversions take at most 32 of them at a time).
+constexpr int kLongDoubleBits = std::numeric_limits<long double>::digits;
+constexpr int kChunkBits = 32;
+
+// A whole number of at most kLongDoubleBits bits, exactly.
+long double exactly(mpz_class whole) {
+    long double value = 0;
+    long double scale = 1;
+    for (; whole != 0; whole >>= kChunkBits) {
+        value += scale * static_cast<long double>(mpz_get_ui(whole.get_mpz_t()) & 0xffffffffUL);
+        scale = std::ldexp(scale, kChunkBits);
+    }
+    return value;
+}
+
 long double toLongDouble(const mpz_class& value) {
     const std::size_t bits = mpz_sizeinbase(value.get_mpz_t(), 2);
-    const long shift = bits > 64 ? static_cast<long>(bits - 64) : 0;
+    const auto most = static_cast<std::size_t>(kLongDoubleBits);
+    const long shift = bits > most ? static_cast<long>(bits - most) : 0;
     const mpz_class top = abs(value) >> static_cast<mp_bitcnt_t>(shift);
     // ldexp takes an int: a shift beyond it is far beyond a long double's range anyway.
-    const long double size = std::ldexp(static_cast<long double>(mpz_get_ui(top.get_mpz_t())),
-                                        static_cast<int>(std::min(shift, 1L << 20)));
+    const long double size = std::ldexp(exactly(top), static_cast<int>(std::min(shift, 1L << 20)));
     return value < 0 ? -size : size;
 }
 
@@ -168,9 +185,11 @@ mpq_class exactOf(double value) {
 long double toLongDouble(const mpq_class& value) {
     if (value == 0)
         return 0;
-    // The quotient to about 66 significant bits, then scaled back: the numerator and the
-    // denominator may each lie beyond a long double's range while their ratio does not.
-    const long shift = 66 - static_cast<long>(mpz_sizeinbase(value.get_num_mpz_t(), 2)) +
+    // The quotient to two significant bits more than a long double has, then scaled back: the
+    // numerator and the denominator may each lie beyond a long double's range while their ratio
+    // does not.
+    const long shift = kLongDoubleBits + 2 -
+                       static_cast<long>(mpz_sizeinbase(value.get_num_mpz_t(), 2)) +
                        static_cast<long>(mpz_sizeinbase(value.get_den_mpz_t(), 2));
     const mpz_class quotient =
         shift >= 0
@@ -186,10 +205,17 @@ mpq_class exactOfBinary(long double value) {
         return 0;
     int exponent = 0;
     const long double fraction = std::frexp(std::fabs(value), &exponent);
-    // A long double has at most 64 significant bits: all of them fit in the integer.
-    const auto bits = static_cast<unsigned long>(std::ldexp(fraction, 64));
-    mpq_class exact(mpz_class(value < 0 ? -mpz_class(bits) : mpz_class(bits)));
-    exponent -= 64;
+    // All the significant bits, kChunkBits at a time from the top.
+    mpz_class bits = 0;
+    long double rest = fraction;
+    for (int taken = 0; taken < kLongDoubleBits; taken += kChunkBits) {
+        rest = std::ldexp(rest, kChunkBits);
+        const auto chunk = static_cast<unsigned long>(rest);
+        bits = (bits << kChunkBits) + chunk;
+        rest -= chunk;
+        exponent -= kChunkBits;
+    }
+    mpq_class exact(value < 0 ? mpz_class(-bits) : bits);
     mpz_class power = 1;
     power <<= static_cast<unsigned long>(std::labs(exponent));
     exact = exponent >= 0 ? mpq_class(exact * power) : mpq_class(exact / power);

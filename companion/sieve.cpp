@@ -7,6 +7,7 @@
 #include "ui/layout.h"
 
 #include <memory>
+#include <string>
 
 namespace shuhai::companion {
 namespace {
@@ -19,6 +20,11 @@ constexpr std::uint64_t kLargestNumber = 1'000'000'000'000'000'000;
 // A piece of the sieve: well under a millisecond.
 constexpr std::uint64_t kSegment = 65'536;
 constexpr std::size_t kListed = 10000;
+
+// GMP's C++ interface takes whole numbers as long, which has 32 bits in WebAssembly.
+mpz_class exactly(std::uint64_t n) {
+    return mpz_class(std::to_string(n));
+}
 
 std::string factorisationText(std::uint64_t n) {
     std::string text;
@@ -68,17 +74,17 @@ private:
 
     void findPrimes() {
         clearResults();
-        const auto a = wholeIn(*from_, 0, kLargestEnd);
+        const auto a = wholeIn(*from_, 0, exactly(kLargestEnd));
         if (!a)
             return;
-        const auto b = wholeIn(*to_, 0, kLargestEnd);
+        const auto b = wholeIn(*to_, 0, exactly(kLargestEnd));
         if (!b)
             return;
         if (*a > *b) {
             refuse("起点 a 不能大于终点 b：请把小的数填在前面。");
             return;
         }
-        if (*b - *a > kWidestRange) {
+        if (*b - *a > exactly(kWidestRange)) {
             refuse("范围太宽了：b − a 不能超过 10^7（一千万），请分几段来找。");
             return;
         }
@@ -118,7 +124,7 @@ private:
 
     void examineNumber() {
         clearResults();
-        const auto n = wholeIn(*number_, 0, kLargestNumber);
+        const auto n = wholeIn(*number_, 0, exactly(kLargestNumber));
         if (!n)
             return;
         const std::uint64_t value = std::stoull(n->get_str());

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing for building and running (deps.sh run), for
 # building and testing (deps.sh test) or for the web build and its tests under node (deps.sh
-# web, which also makes SQLite's amalgamation from Debian's source). Uses sudo when not run as
-# root.
+# web, which also makes SQLite's amalgamation and GMP for WebAssembly from Debian's sources).
+# Uses sudo when not run as root.
 set -euo pipefail
 
 run_packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev
@@ -21,14 +21,15 @@ if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q "install 
     test_packages+=(pulseaudio)
 fi
 
-# The web build's SQLite is made from Debian's sqlite3 source (scripts/sqlite_source.sh): these
-# unpack it and make its amalgamation.
-sqlite_source_packages=(dpkg-dev tcl make gcc libc6-dev)
+# The web build's SQLite and GMP are made from Debian's sqlite3 and gmp sources
+# (scripts/sqlite_source.sh, scripts/gmp_web.sh): these unpack them, make SQLite's amalgamation
+# and GMP's tables, and run GMP's configure.
+web_source_packages=(dpkg-dev tcl m4 make gcc libc6-dev)
 
 case "${1:-run}" in
 run) wanted=("${run_packages[@]}") ;;
 test) wanted=("${test_packages[@]}") ;;
-web) wanted=("${web_packages[@]}" "${sqlite_source_packages[@]}") ;;
+web) wanted=("${web_packages[@]}" "${web_source_packages[@]}") ;;
 *) echo "usage: $0 run|test|web" >&2; exit 2 ;;
 esac
 
@@ -49,4 +50,5 @@ fi
 # Made as the user who builds, into that user's cache, with no change to the machine's apt.
 if [ "${1:-run}" = web ]; then
     "$(dirname "$0")/sqlite_source.sh"
+    "$(dirname "$0")/gmp_web.sh"
 fi

@@ -11,8 +11,9 @@
 #                        prints the address (Ctrl+C ends it)
 #   web.sh --screenshot [QUERY]  builds, then saves headless Chromium's view of the page as
 #                        build-web/page.png (QUERY such as "open=kjia" is added to the address)
-# The learning record's SQLite is compiled here from Debian's source, which deps.sh web fetches
-# (scripts/sqlite_source.sh). The companion tools (GMP) are not in this build.
+# The learning record's SQLite and the companion tools' GMP are compiled from Debian's sources,
+# which deps.sh web fetches (scripts/sqlite_source.sh, scripts/gmp_web.sh; GMP's first build
+# takes a few minutes).
 # SHUHAI_WEB_BUILD names another build folder than build-web (one per working copy or helper).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,9 +25,10 @@ case "$mode" in
 esac
 
 scripts/deps.sh web
-# The record is asked for outright: a build folder configured before SQLite was there has it off.
+# The record and the companion tools are asked for outright: a build folder configured before
+# SQLite or GMP was there has them off.
 emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSHUHAI_WERROR=ON \
-    -DSHUHAI_WITH_RECORD=ON >/dev/null
+    -DSHUHAI_WITH_RECORD=ON -DSHUHAI_WITH_COMPANION=ON >/dev/null
 cmake --build "$build" -j2
 
 # Serves the site on a free port of the loopback address; prints the address as its first line.
