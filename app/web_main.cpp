@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // 数海飞鹰 in a browser page: makes the web desktop, registers the shell, drill (with the learning
-// record when the build has it) and tool windows and opens the main panel. The desktop lives as
-// long as the page: main returns to the browser, which then delivers the learner's events.
+// record when the build has it) and tool windows, and the companion tools' windows when the
+// build has them (the hub "starts" them in the page), and opens the main panel. The desktop lives
+// as long as the page: main returns to the browser, which then delivers the learner's events.
 
+#ifdef SHUHAI_WITH_COMPANION
+#include "companion/companion_tools.h"
+#endif
 #ifdef SHUHAI_WITH_RECORD
 #include "learning/learning_windows.h"
 #include "learning/record_access.h"
@@ -15,6 +19,7 @@
 #include "ui/window_names.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <emscripten.h>
 #include <string>
 
@@ -39,6 +44,17 @@ std::string windowToOpen() {
     return text;
 }
 
+#ifdef SHUHAI_WITH_COMPANION
+// The learner's date by the desktop's clock, in the browser's time zone.
+shuhai::companion::CivilDate today(shuhai::Desktop& desktop) {
+    const auto now = static_cast<std::time_t>(desktop.secondsSinceEpoch());
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr)
+        return {};
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+#endif
+
 } // namespace
 
 int main() {
@@ -52,6 +68,9 @@ int main() {
     shuhai::registerDrillWindows(*desktop);
 #endif
     shuhai::registerToolWindows(*desktop);
+#ifdef SHUHAI_WITH_COMPANION
+    shuhai::companion::registerCompanionTools(*desktop, today(*desktop));
+#endif
     desktop->dispatch([desktop] { desktop->open(shuhai::windows::mainPanel); });
     if (const std::string extra = windowToOpen(); !extra.empty())
         desktop->dispatch([desktop, extra] {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <emscripten.h>
+#include <string>
+#include <vector>
 
 namespace shuhai::web {
 
@@ -120,8 +122,21 @@ void WebDesktop::playCue(std::string_view path) {
     page::playCue(path);
 }
 
-bool WebDesktop::startProgram(std::string_view) {
-    return false;
+// The companion tools' programs ("partmathtools\choosenk.exe") are windows of the page,
+// registered under their programs' names. The desktop keeps one window to a name, so a tool
+// started again comes to the front as it was, where the desktop program would start a second
+// one beside it.
+bool WebDesktop::startProgram(std::string_view path) {
+    std::string_view name = path.substr(path.find_last_of("\\/") + 1);
+    if (name.ends_with(".exe"))
+        name.remove_suffix(4);
+    const std::vector<std::string> names = windowNames();
+    if (std::find(names.begin(), names.end(), name) == names.end())
+        return false;
+    Form* form = show(std::string(name));
+    if (form)
+        form->raise();
+    return form != nullptr;
 }
 
 double WebDesktop::secondsSinceMidnight() {

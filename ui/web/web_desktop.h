@@ -44,7 +44,8 @@ public:
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     void playCue(std::string_view path) override;
-    // A page cannot start programs.
+    // A page cannot start programs: a path whose file name (without ".exe") names a window
+    // opens that window instead, or brings it to the front.
     bool startProgram(std::string_view path) override;
     double secondsSinceMidnight() override;
     RandomSource& random() override { return random_; }
