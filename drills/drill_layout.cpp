@@ -104,6 +104,7 @@ void DrillWindow::buildRunRows() {
     }
     number_->setAccessibleName("题号");
     seconds_->setAccessibleName("剩余秒数");
+    seconds_->setLiveRegion(kCountdownRegion);
     startButton_ = &button(*this, "Command1", "Start", {right, 90, 120, 32});
 
     intro_ = &label(*this, "Label5", kind_.texts.intro, {12, 140, width() - 30, 48});
@@ -121,6 +122,7 @@ void DrillWindow::buildRunRows() {
     remark_->setTabStop(false);
     remark_->setText(kind_.remarkStartsEmpty ? "" : "祝你好运！\r\n");
     remark_->setAccessibleName("提示");
+    remark_->setLiveRegion(kVerdictRegion);
 
     nextButton_ = &button(*this, "Command2", "Next", {right, 214, 120, 44});
     nextButton_->setEnabled(false);

@@ -77,6 +77,7 @@ void NumberGuessWindow::buildRangeRows() {
     secondsWord_ = &label(*this, "Label1(1)", "秒", {262, 94, 20, 24});
     limit_->setAccessibleName("限时");
     secondsLeft_->setAccessibleName("剩余秒数");
+    secondsLeft_->setLiveRegion(kCountdownRegion);
     for (Control* shown : {limit_, secondsLeft_}) {
         shown->setEnabled(false);
         shown->setBackColour(colours::buttonFace);
@@ -115,6 +116,7 @@ void NumberGuessWindow::buildPlayRows() {
     message_->setFont({11, true});
     message_->setText("                                  \r\n        感谢使用！祝你好运！\r\n");
     message_->setAccessibleName("提示");
+    message_->setLiveRegion(kVerdictRegion);
 
     label(*this, "Label2(8)", "猜数第", {16, 270, 50, 24});
     count_ = &textBox(*this, "Text6", {68, 268, 50, 26});

@@ -24,6 +24,7 @@ void NumberGuessWindow::start() {
     allowTime();
     switchToPlay();
 
+    secondsLeft_->setLiveRegion(kCountdownRegion);
     secondsLeft_->setText(plainText(GameTimeLimit));
     GuessCount = 0;
     count_->setText("0");
@@ -186,6 +187,8 @@ void NumberGuessWindow::hit() {
     startButton_->setEnabled(false);
     Control& seconds = *secondsLeft_;
     const double used = std::fabs(GameTimeLimit - readNumber(seconds.text()));
+    // The box now shows the seconds used, which are no countdown to speak.
+    seconds.setLiveRegion({});
     seconds.setForeColour(colours::green);
     seconds.setBackColour(colours::black);
     seconds.setText(plainText(used));

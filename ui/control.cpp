@@ -138,6 +138,11 @@ void Control::setAccessibleDescription(std::string description) {
         changed();
 }
 
+void Control::setLiveRegion(LiveRegion live) {
+    if (assign(live_, live))
+        changed();
+}
+
 void Control::fireChange() {
     if (onChange && !form_.closed())
         onChange();

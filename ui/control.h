@@ -6,6 +6,7 @@
 
 #include "ui/colour.h"
 #include "ui/figure.h"
+#include "ui/live_region.h"
 
 #include <functional>
 #include <string>
@@ -138,6 +139,11 @@ public:
     void setAccessibleName(std::string name);
     const std::string& accessibleDescription() const { return description_; }
     void setAccessibleDescription(std::string description);
+    // Whether a screen reader hears the text as it changes (a remark, a countdown); the web
+    // page speaks it through a live region. Qt 6.4 has no announcement to send, and its
+    // widgets already tell their text changes to a reader that watches them.
+    const LiveRegion& liveRegion() const { return live_; }
+    void setLiveRegion(LiveRegion live);
 
     std::function<void()> onClick;
     std::function<void()> onChange;
@@ -175,6 +181,7 @@ private:
     std::string shortcut_;
     std::string accessibleName_;
     std::string description_;
+    LiveRegion live_;
     bool checked_ = false;
     std::vector<std::string> items_;
     int selected_ = -1;

@@ -128,6 +128,10 @@ const char* kindName(ControlKind kind) {
     return "label";
 }
 
+const char* livenessName(Liveness l) {
+    return l == Liveness::Off ? "off" : l == Liveness::Polite ? "polite" : "assertive";
+}
+
 const char* alignName(Align a) {
     return a == Align::Left ? "left" : a == Align::Centre ? "center" : "right";
 }
@@ -160,7 +164,9 @@ std::string controlState(const Control& c) {
         .text("shortcut", c.shortcut())
         .text("accessibleName", c.accessibleName())
         .text("description", c.accessibleDescription())
-        .flag("checked", c.checked());
+        .flag("checked", c.checked())
+        .text("live", livenessName(c.liveRegion().liveness))
+        .flag("announce", c.liveRegion().announces(c.text()));
     switch (c.kind()) {
     case ControlKind::ComboBox:
     case ControlKind::ListBox:
@@ -201,6 +207,7 @@ std::string formState(const Form& form, const std::function<int(const Control*)>
         .text("state", state)
         .flag("closeBox", style.titleBarButtons)
         .flag("minimiseBox", style.titleBarButtons && style.minimiseButton)
+        .flag("maximiseBox", style.titleBarButtons && style.maximiseButton)
         .flag("movable", style.movable)
         .flag("centred", style.centred)
         .number("defaultButton", indexOf(form.defaultButton()))
