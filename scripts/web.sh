@@ -4,9 +4,12 @@
 # Debian's emscripten, in build-web: the static site in build-web/site/ (the page, its script
 # and style, one .wasm module, the cues) and the tests.
 #   web.sh               builds
-#   web.sh --test        builds, then runs the model, web, record and learning tests under
-#                        node and the page check in headless Chromium
-#                        (tests/web/page_check.mjs; its screenshots land in build-web/shots/)
+#   web.sh --test [--shots]  builds, then runs the model, web, record and learning tests
+#                        under node and the page's end-to-end check in headless Chromium and
+#                        Firefox ESR (tests/web/page_e2e.mjs; its screenshots land in
+#                        build-web/shots/BROWSER/); --shots also takes every window at pixel
+#                        ratios 1 and 2 in both (tests/web/window_shots.mjs, into
+#                        build-web/shots/windows-BROWSER/; about two minutes more)
 #   web.sh --serve       builds, then serves build-web/site on a free port of 127.0.0.1 and
 #                        prints the address (Ctrl+C ends it)
 #   web.sh --screenshot [QUERY]  builds, then saves headless Chromium's view of the page as
@@ -20,9 +23,14 @@ cd "$(dirname "$0")/.."
 build="${SHUHAI_WEB_BUILD:-build-web}"
 mode="${1:-}"
 case "$mode" in
-"" | --test | --serve | --screenshot) ;;
-*) echo "usage: $0 [--test | --serve | --screenshot [QUERY]]" >&2; exit 2 ;;
+"" | --serve | --screenshot) ;;
+--test) [[ "${2:-}" == "" || "${2:-}" == --shots ]] || mode=wrong ;;
+*) mode=wrong ;;
 esac
+if [ "$mode" = wrong ]; then
+    echo "usage: $0 [--test [--shots] | --serve | --screenshot [QUERY]]" >&2
+    exit 2
+fi
 
 scripts/deps.sh web
 # The record and the companion tools are asked for outright: a build folder configured before
@@ -62,8 +70,19 @@ case "$mode" in
 --test)
     (cd "$build" && ctest --output-on-failure)
     serve_in_background
-    mkdir -p "$build/shots"
-    node tests/web/page_check.mjs "$ADDRESS" "$build/shots"
+    # Each browser starts with a fresh profile on a port of its own; the second runs even when
+    # the first fails.
+    failed=0
+    for browser in chromium firefox; do
+        node tests/web/page_e2e.mjs "$browser" "$ADDRESS" "$build/shots/$browser" || failed=1
+    done
+    if [ "${2:-}" = --shots ]; then
+        for browser in chromium firefox; do
+            node tests/web/window_shots.mjs "$browser" "$ADDRESS" "$build/shots/windows-$browser" ||
+                failed=1
+        done
+    fi
+    [ "$failed" -eq 0 ] || exit 1
     ;;
 --serve)
     serve 2>/dev/null
