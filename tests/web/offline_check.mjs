@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page offline, in headless Chromium: serves the site itself, loads the page until its
-// service worker is active and controls it, finds the build's one cache holding every file, then
+// The page installable and offline, in headless Chromium: serves the site itself, loads the page
+// until its service worker is active and controls it, asks Chromium whether the manifest is
+// sound and the page installable, finds the build's one cache holding every file, then
 // stops the server and reloads: the main panel comes up, and a window named in the address opens
 // too. Then a new build (the page changed, its worker written anew by the build's own script) is
 // served on the same address: while the old page is open a reload still shows the old page from
@@ -8,12 +9,26 @@
 // cache is gone.
 //   node offline_check.mjs SITE_FOLDER
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, relative } from "node:path";
 import { fileURLToPath } from "node:url";
 import { launch } from "./chromium_driver.mjs";
 import { serveSite } from "./static_site.mjs";
+
+// The browser's helper processes may still be writing into its profile just after it has gone,
+// so that removing the profile fails once in a while: it is tried again.
+async function closeBrowser(page) {
+    for (let tries = 1; ; ++tries) {
+        try {
+            return await page.close();
+        } catch (error) {
+            if (tries === 20)
+                throw error;
+            await new Promise((r) => setTimeout(r, 100));
+        }
+    }
+}
 
 const [folder] = process.argv.slice(2);
 const source = fileURLToPath(new URL("../..", import.meta.url));
@@ -57,12 +72,18 @@ try {
     await until("an active service worker", `navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === "activated")`);
     await page.goto(site.address);
     await until("the page controlled by the worker", `navigator.serviceWorker.controller`);
+    // Chromium's own verdict: the manifest reads without a fault, and the page can be installed.
+    const manifest = await page.send("Page.getAppManifest");
+    expect("the manifest's faults", manifest.errors, []);
+    expect("what keeps the page from being installed",
+        (await page.send("Page.getInstallabilityErrors")).installabilityErrors, []);
     expect("the caches", await page.evaluate(cacheNames), ["shuhai-" + built.version]);
     const cached = await page.evaluate(`caches.open("shuhai-${built.version}").then((c) => c.keys())
         .then((requests) => requests.map((r) => new URL(r.url).pathname.slice(1) || "./").sort())`);
-    expect("the cached files", cached, [...built.files].sort());
-    if (!built.files.includes("shuhai.wasm") || !built.files.includes("sound/right.wav"))
-        throw new Error("the worker's list lacks files of the site: " + built.files.join(" "));
+    const siteFiles = readdirSync(folder, { recursive: true, withFileTypes: true })
+        .filter((e) => e.isFile()).map((e) => relative(folder, join(e.parentPath ?? e.path, e.name)))
+        .filter((name) => name !== "service-worker.js");
+    expect("the cached files", cached, [...siteFiles, "./"].sort());
 
     // Offline: nothing answers on the address any more.
     const port = new URL(site.address).port;
@@ -112,7 +133,7 @@ try {
     console.error("offline check failed: " + error.message);
     process.exitCode = 1;
 } finally {
-    await page.close();
+    await closeBrowser(page);
     await site.stop();
     rmSync(newBuild, { recursive: true, force: true });
 }
