@@ -5,8 +5,9 @@
 // from the answer box's accessible description and answered, one of them wrongly, to the end);
 // the learning record after the drill and again after a reload (IndexedDB), and its export as
 // a download; the equation solver solving 2X + 4 = 0; the guessing game won by bisection; the
-// math table's drawn page; the calculator the page cannot start. The names and descriptions
-// are checked in the browser's own accessibility tree. A screenshot is saved at each step.
+// math table's drawn page; a companion tool; the calculator the page cannot start. The names
+// and descriptions are checked in the browser's own accessibility tree. A screenshot is saved
+// at each step.
 //   node page_e2e.mjs chromium|firefox ADDRESS OUTPUT_FOLDER
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -269,8 +270,22 @@ async function mathTable() {
     log(`math table: ${JSON.stringify(description.slice(0, 60))}…`);
 }
 
-// COMPANION TOOL: the hub's tool buttons open the tool's window once the page has the tools
-// (startProgram on the web); its step goes here.
+// A companion tool "program" starts as a window of the page: the hub says so first, as on the
+// desktop, and the tool answers n = 5, k = 2 by Enter in its boxes.
+async function companionTool() {
+    await openTheHub();
+    await click(button("排列组合数计算器"));
+    await until("the hub's word that the tool started", byText(".shuhai-box-text", "程序已启动在下方任务栏。"));
+    await key("Enter");
+    await until("the tool's window", `!document.querySelector(".shuhai-modal-layer") && ${windowShown("排列组合数计算器")}`);
+    await accessibleIs(named("n"), { role: "textbox", name: "n" });
+    await typeInto("n", "5");
+    await typeInto("k", "2");
+    await key("Enter");
+    await until("the tool's results", `(${value("排列数")}) === "20" && (${value("组合数")}) === "10" && (${value("阶乘")}) === "120"`, 10);
+    await screenshot("companion-tool");
+    log("排列组合数计算器: A(5,2) = 20, C(5,2) = 10");
+}
 
 async function calculator() {
     await openTheHub();
@@ -282,10 +297,14 @@ async function calculator() {
     await until("the message box to close", `!document.querySelector(".shuhai-modal-layer")`);
 }
 
-const only = process.env.E2E_ONLY;
+// SHUHAI_E2E_STEPS=tipAndReload,mathTable runs only the steps named (the first start's
+// tipAndReload comes before any other).
+const steps = [tipAndReload, wholeDrill, recordAndExport, equationSolver, guessingGame, mathTable,
+    companionTool, calculator];
+const only = process.env.SHUHAI_E2E_STEPS?.split(",");
 try {
-    for (const step of [tipAndReload, wholeDrill, recordAndExport, equationSolver, guessingGame, mathTable, calculator])
-        if (!only || only.split(",").includes(step.name))
+    for (const step of steps)
+        if (!only || only.includes(step.name))
             await step();
     log("page end-to-end check passed");
 } catch (error) {
