@@ -10,14 +10,13 @@
 #include "ui/layout.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace shuhai::companion {
 namespace {
 
 using namespace layout;
 
-constexpr long double kToRadians = std::numbers::pi_v<long double> / 180;
+constexpr long double kToRadians = kPi / 180;
 
 struct SpecialAngle {
     int degrees;

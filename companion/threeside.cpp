@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace shuhai::companion {
 namespace {
@@ -20,9 +19,7 @@ using namespace layout;
 
 // The angle whose cosine is given; a right angle exactly when the cosine is 0.
 std::string angleText(const mpq_class& cosine) {
-    return dmsText(cosine == 0
-                       ? 90.0L
-                       : std::acos(toLongDouble(cosine)) * 180 / std::numbers::pi_v<long double>);
+    return dmsText(cosine == 0 ? 90.0L : std::acos(toLongDouble(cosine)) * 180 / kPi);
 }
 
 class ThreeSideWindow : public ToolWindow {
