@@ -76,6 +76,7 @@ case "$mode" in
     for browser in chromium firefox; do
         node tests/web/page_e2e.mjs "$browser" "$ADDRESS" "$build/shots/$browser" || failed=1
     done
+    node tests/web/offline_check.mjs "$build/site" || failed=1
     if [ "${2:-}" = --shots ]; then
         for browser in chromium firefox; do
             node tests/web/window_shots.mjs "$browser" "$ADDRESS" "$build/shots/windows-$browser" ||
