@@ -6,12 +6,17 @@
 # lib/libgmp.a, lib/libgmpxx.a and include/). Built again only when the archive's gmp or
 # emscripten has changed. Takes a few minutes: most of it is configure, whose every check
 # links a program with emcc.
-# Needs apt-get, dpkg-source (dpkg-dev), emscripten, m4, make and a C compiler for the build
-# machine (GMP's tables are made by small programs run during its build).
+# Needs apt-get, dpkg-source (dpkg-dev), flock, emscripten, m4, make and a C compiler for the
+# build machine (GMP's tables are made by small programs run during its build).
 set -euo pipefail
 
 out="${1:-${XDG_CACHE_HOME:-$HOME/.cache}/shuhai/gmp-wasm}"
 here=$(dirname "$0")
+
+# One build at a time: a second waits, then finds the first one's.
+mkdir -p "$(dirname "$out")"
+exec 8>"$out.lock"
+flock 8
 
 emscripten=$(emcc --version | head -n 1 | awk '{ for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+[.][0-9]+[.][0-9]+$/) print $i }')
 built=""
