@@ -12,6 +12,8 @@
     let timer = null;
     let modalOpen = false;
     let cascade = 0;
+    // The window states as shuhai_window_state takes them.
+    const windowStates = { normal: 0, minimised: 1, maximised: 2 };
 
     function call(name, ...args) {
         Module["_" + name](...args);
@@ -93,10 +95,12 @@
         caption.id = "shuhai-caption-" + id;
         element.setAttribute("aria-labelledby", caption.id);
         const minimiseBox = titleBarButton("shuhai-box-button", "–", "最小化",
-            () => call("shuhai_window_state", id, 1));
+            () => call("shuhai_window_state", id, windowStates.minimised));
+        const maximiseBox = titleBarButton("shuhai-box-button", "□", "最大化",
+            () => toggleMaximised(win));
         const closeBox = titleBarButton("shuhai-box-button shuhai-close", "×", "关闭",
             () => call("shuhai_close", id));
-        titleBar.append(caption, minimiseBox, closeBox);
+        titleBar.append(caption, minimiseBox, maximiseBox, closeBox);
         const menuBar = document.createElement("div");
         menuBar.className = "shuhai-menubar";
         menuBar.setAttribute("role", "menubar");
@@ -106,11 +110,20 @@
         const background = document.createElement("canvas");
         background.className = "shuhai-background";
         client.append(background);
-        element.append(titleBar, menuBar, client);
+        // Inputs are no reliable live regions: what a box announces is spoken from these.
+        const announcers = {};
+        for (const politeness of ["polite", "assertive"]) {
+            const region = document.createElement("div");
+            region.className = "shuhai-announcer";
+            region.setAttribute("aria-live", politeness);
+            announcers[politeness] = region;
+        }
+        element.append(titleBar, menuBar, client, announcers.polite, announcers.assertive);
         document.getElementById("shuhai-desktop").append(element);
         const win = {
-            id, element, titleBar, caption, minimiseBox, closeBox, menuBar, client, background,
-            controls: [], menus: new Map(), state: null, placed: false, taskButton: null,
+            id, element, titleBar, caption, minimiseBox, maximiseBox, closeBox, menuBar, client,
+            background, announcers, options: null, controls: [], menus: new Map(), state: null,
+            placed: false, taskButton: null, restoreTo: windowStates.normal,
         };
         element.addEventListener("pointerdown", () => raise(win), true);
         makeMovable(win);
@@ -119,10 +132,41 @@
         return win;
     }
 
+    function isMaximised(win) {
+        return win.state && win.state.state === "maximised";
+    }
+
+    function toggleMaximised(win) {
+        call("shuhai_window_state", win.id,
+             isMaximised(win) ? windowStates.normal : windowStates.maximised);
+    }
+
+    function desktopSize() {
+        const desk = document.getElementById("shuhai-desktop");
+        return { width: desk.clientWidth, height: desk.clientHeight };
+    }
+
+    // A window never leaves the page's reach: its title bar stays inside, wholly where the
+    // window fits across the page (its close box too), else so that it can slide either way.
+    function keepReachable(win, left, top) {
+        const page = desktopSize();
+        const w = win.element.offsetWidth;
+        const low = Math.min(0, page.width - w), high = Math.max(0, page.width - w);
+        const bar = win.titleBar.getBoundingClientRect().bottom - win.element.getBoundingClientRect().top;
+        const lowest = Math.max(0, page.height - bar);
+        win.element.style.left = Math.round(Math.min(high, Math.max(low, left))) + "px";
+        win.element.style.top = Math.round(Math.min(lowest, Math.max(0, top))) + "px";
+    }
+
     function makeMovable(win) {
         let start = null;
+        win.titleBar.addEventListener("dblclick", (event) => {
+            if (!event.target.closest("button") && win.state.maximiseBox)
+                toggleMaximised(win);
+        });
         win.titleBar.addEventListener("pointerdown", (event) => {
-            if (event.button !== 0 || event.target.closest("button") || !win.state.movable)
+            if (event.button !== 0 || event.target.closest("button") || !win.state.movable ||
+                isMaximised(win))
                 return;
             start = { x: event.clientX, y: event.clientY,
                       left: win.element.offsetLeft, top: win.element.offsetTop };
@@ -131,8 +175,8 @@
         win.titleBar.addEventListener("pointermove", (event) => {
             if (!start)
                 return;
-            win.element.style.left = Math.max(0, start.left + event.clientX - start.x) + "px";
-            win.element.style.top = Math.max(0, start.top + event.clientY - start.y) + "px";
+            keepReachable(win, start.left + event.clientX - start.x,
+                          start.top + event.clientY - start.y);
         });
         const stop = () => { start = null; };
         win.titleBar.addEventListener("pointerup", stop);
@@ -141,17 +185,17 @@
 
     function place(win) {
         const w = win.element.offsetWidth, h = win.element.offsetHeight;
+        const page = desktopSize();
         let left, top;
         if (win.state.centred) {
-            left = (window.innerWidth - w) / 2;
-            top = (window.innerHeight - h) / 2;
+            left = Math.max(0, (page.width - w) / 2);
+            top = Math.max(0, (page.height - h) / 2);
         } else {
             cascade = (cascade + 1) % 8;
             left = 40 + cascade * 24;
             top = 20 + cascade * 24;
         }
-        win.element.style.left = Math.max(0, Math.round(left)) + "px";
-        win.element.style.top = Math.max(0, Math.round(top)) + "px";
+        keepReachable(win, left, top);
         win.placed = true;
     }
 
@@ -165,31 +209,36 @@
         if (!win.taskButton) {
             win.taskButton = document.createElement("button");
             win.taskButton.className = "shuhai-task";
-            win.taskButton.addEventListener("click", () => call("shuhai_window_state", win.id, 0));
+            win.taskButton.addEventListener("click",
+                () => call("shuhai_window_state", win.id, win.restoreTo));
             document.getElementById("shuhai-taskbar").append(win.taskButton);
         }
         win.taskButton.textContent = win.state.caption;
     }
 
+    // The form's background at the screen's pixel ratio, over the client area: the form's
+    // size, or the page's room when the window is maximised.
     function paintBackground(win) {
         const s = win.state;
         const canvas = win.background;
         const ratio = window.devicePixelRatio || 1;
-        canvas.width = Math.round(s.width * ratio);
-        canvas.height = Math.round(s.height * ratio);
-        canvas.style.width = s.width + "px";
-        canvas.style.height = s.height + "px";
+        const width = isMaximised(win) ? Math.max(s.width, win.client.clientWidth) : s.width;
+        const height = isMaximised(win) ? Math.max(s.height, win.client.clientHeight) : s.height;
+        canvas.width = Math.round(width * ratio);
+        canvas.height = Math.round(height * ratio);
+        canvas.style.width = width + "px";
+        canvas.style.height = height + "px";
         const g = canvas.getContext("2d");
         g.scale(ratio, ratio);
         if (s.back === s.backBottom) {
             g.fillStyle = s.back;
         } else {
-            const gradient = g.createLinearGradient(0, 0, 0, s.height);
+            const gradient = g.createLinearGradient(0, 0, 0, height);
             gradient.addColorStop(0, s.back);
             gradient.addColorStop(1, s.backBottom);
             g.fillStyle = gradient;
         }
-        g.fillRect(0, 0, s.width, s.height);
+        g.fillRect(0, 0, width, height);
         if (s.drawing.length === 0)
             return;
         const font = { pt: s.drawingFont.pt, bold: s.drawingFont.bold,
@@ -225,15 +274,22 @@
         }
         win.closeBox.style.display = s.closeBox ? "" : "none";
         win.minimiseBox.style.display = s.minimiseBox ? "" : "none";
-        win.client.style.width = s.width + "px";
-        win.client.style.height = s.height + "px";
-        if (old.width !== s.width || old.height !== s.height || old.back !== s.back ||
-            old.backBottom !== s.backBottom || JSON.stringify(old.drawing) !== JSON.stringify(s.drawing))
-            paintBackground(win);
+        win.maximiseBox.style.display = s.maximiseBox ? "" : "none";
+        const maximised = s.state === "maximised";
+        win.maximiseBox.textContent = maximised ? "❐" : "□";
+        win.maximiseBox.setAttribute("aria-label", maximised ? "还原" : "最大化");
+        win.element.classList.toggle("shuhai-maximised", maximised);
+        if (s.state !== "minimised")
+            win.restoreTo = maximised ? windowStates.maximised : windowStates.normal;
+        win.client.style.width = maximised ? "" : s.width + "px";
+        win.client.style.height = maximised ? "" : s.height + "px";
         if (s.drawingName) {
+            win.background.removeAttribute("aria-hidden");
             win.background.setAttribute("role", "img");
             win.background.setAttribute("aria-label", s.drawingName);
             win.background.setAttribute("aria-description", s.drawingText);
+        } else {
+            win.background.setAttribute("aria-hidden", "true");
         }
         const shown = s.visible && s.state !== "minimised";
         win.element.style.display = shown ? "" : "none";
@@ -242,6 +298,11 @@
             place(win);
             raise(win);
         }
+        // Painted once the window is laid out, so that a maximised one fills the page.
+        if (old.width !== s.width || old.height !== s.height || old.back !== s.back ||
+            old.backBottom !== s.backBottom || old.state !== s.state ||
+            JSON.stringify(old.drawing) !== JSON.stringify(s.drawing))
+            paintBackground(win);
         for (const c of win.controls)
             if (c && c.isDefault !== undefined)
                 c.element.classList.toggle("shuhai-default", c.index === s.defaultButton);
@@ -316,9 +377,21 @@
             return null;
         }
         element.classList.add("shuhai-control", "shuhai-" + s.kind);
-        win.client.append(element);
+        (s.kind === "option" ? optionGroup(win) : win.client).append(element);
         return { index, kind: s.kind, element, input: input || element,
                  isDefault: s.kind === "button" ? false : undefined };
+    }
+
+    // A window's option buttons form one group (they share one name), which a screen reader
+    // counts ("2 of 3"); the group has no box of its own, so the buttons keep their places.
+    function optionGroup(win) {
+        if (!win.options) {
+            win.options = document.createElement("div");
+            win.options.className = "shuhai-options";
+            win.options.setAttribute("role", "radiogroup");
+            win.client.append(win.options);
+        }
+        return win.options;
     }
 
     function makeMenu(win, index, s) {
@@ -399,6 +472,36 @@
             win.wantsFocus = null;
     }
 
+    // The description (the question, for the answer box) both as aria-description and by a
+    // hidden element the control points to, which every browser's tree reads.
+    function describe(win, c, description) {
+        if (!description) {
+            c.input.removeAttribute("aria-description");
+            c.input.removeAttribute("aria-describedby");
+            return;
+        }
+        if (!c.describer) {
+            c.describer = document.createElement("span");
+            c.describer.className = "shuhai-announcer";
+            c.describer.id = "shuhai-description-" + win.id + "-" + c.index;
+            win.client.append(c.describer);
+        }
+        c.describer.textContent = description;
+        c.input.setAttribute("aria-description", description);
+        c.input.setAttribute("aria-describedby", c.describer.id);
+    }
+
+    // A live box's new text is spoken from the window's region of that politeness, as a new
+    // node, so that the same text said again is heard again. A hidden window says nothing.
+    function announce(win, politeness, text) {
+        const region = win.announcers[politeness];
+        if (!region || win.element.style.display === "none")
+            return;
+        const said = document.createElement("p");
+        said.textContent = text.replace(/\s+/g, " ").trim();
+        region.replaceChildren(said);
+    }
+
     function syncCommon(win, c, s) {
         const e = c.element;
         // A control that goes away with the focus hands it on along the tab order, as on the
@@ -418,16 +521,15 @@
             c.input.setAttribute("aria-label", s.accessibleName);
         else
             c.input.removeAttribute("aria-label");
-        if (s.description)
-            c.input.setAttribute("aria-description", s.description);
-        else
-            c.input.removeAttribute("aria-description");
+        describe(win, c, s.description);
         e.title = s.toolTip;
         e.style.cursor = s.busy ? "wait" : "";
         if ("disabled" in c.input)
             c.input.disabled = !s.enabled;
         if (!s.tabStop)
             c.input.tabIndex = -1;
+        else if (c.kind === "table")
+            c.input.tabIndex = 0; // a table takes the focus only when asked to
         else
             c.input.removeAttribute("tabindex");
         if (hadFocus && (!s.visible || !s.enabled))
@@ -435,7 +537,10 @@
     }
 
     function syncControl(win, c, s) {
+        const old = c.state;
         c.state = s;
+        if (old && s.announce && s.live !== "off" && old.text !== s.text)
+            announce(win, s.live, s.text);
         if (c.kind === "menu") {
             setCaptionWithKey(c.title, s.text);
             c.title.setAttribute("aria-label", accessKeyOf(s.text).plain);
@@ -536,6 +641,11 @@
             syncTable(e.firstChild, s);
             break;
         case "picture":
+            // A picture without a name is decoration to a screen reader.
+            if (s.accessibleName)
+                e.removeAttribute("aria-hidden");
+            else
+                e.setAttribute("aria-hidden", "true");
             paintFigure(e, s);
             break;
         }
@@ -940,6 +1050,43 @@
             setTimeout(() => URL.revokeObjectURL(url), 60000);
         },
     };
+
+    // The drawn areas are painted for one pixel ratio; a zoom or a move to another screen
+    // changes it, and they are painted again, sharp, for the new one.
+    function repaintAll() {
+        for (const win of windows.values()) {
+            if (!win.state)
+                continue;
+            paintBackground(win);
+            for (const c of win.controls)
+                if (c && c.kind === "picture" && c.state)
+                    paintFigure(c.element, c.state);
+        }
+    }
+
+    function watchPixelRatio() {
+        if (!window.matchMedia)
+            return;
+        const ratio = window.devicePixelRatio || 1;
+        window.matchMedia(`(resolution: ${ratio}dppx)`).addEventListener("change", () => {
+            repaintAll();
+            watchPixelRatio();
+        }, { once: true });
+    }
+    watchPixelRatio();
+
+    // A smaller page (a zoom in, a smaller browser window) keeps every title bar inside it; a
+    // maximised window fills the new room.
+    window.addEventListener("resize", () => {
+        for (const win of windows.values()) {
+            if (!win.state || !win.placed)
+                continue;
+            if (isMaximised(win))
+                paintBackground(win);
+            else
+                keepReachable(win, win.element.offsetLeft, win.element.offsetTop);
+        }
+    });
 
     // Keys pressed outside every window (the page itself has the focus) go to the top window.
     document.addEventListener("keydown", (event) => {

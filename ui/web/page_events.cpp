@@ -70,11 +70,13 @@ EMSCRIPTEN_KEEPALIVE void shuhai_close(int window) {
     onForm(window, [](Form& form) { form.closeRequested(); });
 }
 
-// The learner minimised (1) or restored (0) the window from its title bar or the taskbar.
-EMSCRIPTEN_KEEPALIVE void shuhai_window_state(int window, int minimised) {
-    onForm(window, [minimised](Form& form) {
-        form.setWindowState(minimised ? shuhai::WindowState::Minimised
-                                      : shuhai::WindowState::Normal);
+// The learner restored (0), minimised (1) or maximised (2) the window from its title bar or
+// the taskbar.
+EMSCRIPTEN_KEEPALIVE void shuhai_window_state(int window, int state) {
+    onForm(window, [state](Form& form) {
+        form.setWindowState(state == 1   ? shuhai::WindowState::Minimised
+                            : state == 2 ? shuhai::WindowState::Maximised
+                                         : shuhai::WindowState::Normal);
     });
 }
 
