@@ -57,6 +57,7 @@ class FakeElement {
     get offsetTop() { return parseFloat(this.style.top) || 0; }
     get clientWidth() { return 800; }
     get clientHeight() { return 600; }
+    getBoundingClientRect() { return { left: 0, top: 0, right: 0, bottom: 0, width: 0, height: 0 }; }
     getContext() {
         return new Proxy({}, {
             get: (_, name) => name === "measureText" ? () => ({ width: 1 })
