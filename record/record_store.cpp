@@ -6,6 +6,7 @@
 #include "record/sqlite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sqlite3.h>
 
@@ -54,6 +55,25 @@ std::string moveAside(const std::string& path, std::int64_t now) {
     }
     return target;
 }
+
+#ifdef __EMSCRIPTEN__
+// The page copies every file of the record's folder that changed to IndexedDB after the
+// handlers, whole: a log left to grow to SQLite's usual thousand pages (some 4 MB) before its
+// checkpoint, and reused at that size after it, would cost that much for every question. Here
+// the log is copied into the file every few questions and cut back to nothing after each copy.
+// A question's commit adds about five pages to the log (the question, its run's index and its
+// miss count); between two copies the log costs about checkpoint / 2 pages a question and the
+// file pages * 5 / checkpoint, least at a checkpoint of sqrt(10 * pages): 16 pages for a file
+// of 100 KB, 50 for a megabyte. bench/record_sync_bytes measures it.
+void keepLogSmall(Database& db) {
+    Statement count(db, "PRAGMA page_count");
+    count.start();
+    const double pages = count.step() ? static_cast<double>(count.integer(0)) : 0;
+    const long checkpoint = std::clamp(std::lround(std::sqrt(10 * pages)), 8L, 1000L);
+    sqlite3_wal_autocheckpoint(db.handle(), static_cast<int>(checkpoint));
+    db.exec("PRAGMA journal_size_limit = 0");
+}
+#endif
 
 QuestionOutcome outcomeOf(const std::string& name) {
     return outcomeFromName(name).value_or(QuestionOutcome::Wrong);
@@ -184,6 +204,9 @@ void RecordStore::connect() {
         Statement wal(*db_, "PRAGMA journal_mode = WAL");
         firstText(wal);
         db_->exec("PRAGMA synchronous = NORMAL");
+#ifdef __EMSCRIPTEN__
+        keepLogSmall(*db_);
+#endif
     }
     db_->exec("PRAGMA foreign_keys = ON");
     bringUpToDate(*db_);
