@@ -7,7 +7,8 @@
 //   (加) is there, the page waits for the next frame, clicks it (a DOM click through the page's
 //   own handler, the module's dispatcher and the form) and notes when the addition drill's window
 //   is in the page: that moment, by performance.now() from the navigation's start, is the panel
-//   answering a click. Median of RUNS;
+//   answering a click. Median of RUNS; then as many loads in one browser, from the service
+//   worker's cache once it is active (a returning learner's);
 // - idle: the CPU of Chromium's processes by kind (every thread, from /proc's schedstat, as
 //   bench/measure.sh takes the desktop program's) and the page's main-thread task time (DevTools
 //   Performance.getMetrics) over 10 s, with the addition drill open and no run, then with a run
@@ -93,21 +94,48 @@ new MutationObserver((changes, observer) => {
 }).observe(document, { childList: true, subtree: true, characterData: true });
 `;
 
+// One load of the page in PAGE, to the click answered, with the times of its steps.
+async function timedLoad(page, address) {
+    await page.goto(address);
+    await page.until("the click answered", `window.shuhaiBench?.answered`, 60);
+    return await page.evaluate(`(() => {
+        const entry = (name) => performance.getEntriesByType("resource").find((e) => e.name.endsWith(name));
+        const wasm = entry("/shuhai.wasm"), js = entry("/shuhai.js");
+        const navigation = performance.getEntriesByType("navigation")[0];
+        return { ...window.shuhaiBench, wasmFetched: wasm.responseEnd, jsFetched: js.responseEnd,
+                 domContentLoaded: navigation.domContentLoadedEventEnd, load: navigation.loadEventEnd,
+                 fromWorker: navigation.workerStart > 0 };
+    })()`);
+}
+
 async function coldLoad(address) {
     const page = await launch();
     try {
         await page.send("Page.addScriptToEvaluateOnNewDocument", { source: returningLearner });
-        await page.goto(address);
-        await page.until("the click answered", `window.shuhaiBench?.answered`, 60);
-        return await page.evaluate(`(() => {
-            const entry = (name) => performance.getEntriesByType("resource").find((e) => e.name.endsWith(name));
-            const wasm = entry("/shuhai.wasm"), js = entry("/shuhai.js");
-            const navigation = performance.getEntriesByType("navigation")[0];
-            return { ...window.shuhaiBench, wasmFetched: wasm.responseEnd, jsFetched: js.responseEnd,
-                     wasmBytes: wasm.transferSize,
-                     domContentLoaded: navigation.domContentLoadedEventEnd, load: navigation.loadEventEnd,
-                     fonts: document.fonts.status };
-        })()`);
+        return await timedLoad(page, address);
+    } finally {
+        await closeBrowser(page);
+    }
+}
+
+// A returning learner's loads: the site from the service worker's cache, in one browser.
+async function warmLoads(address) {
+    const page = await launch();
+    try {
+        await page.send("Page.addScriptToEvaluateOnNewDocument", { source: returningLearner });
+        await timedLoad(page, address);
+        const active = `navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === "activated")`;
+        for (const end = Date.now() + 60000; !(await page.evaluate(active));) {
+            if (Date.now() > end)
+                throw new Error("the service worker did not become active");
+            await new Promise((r) => setTimeout(r, 100));
+        }
+        const loads = [];
+        for (let i = 0; i < runs; ++i)
+            loads.push(await timedLoad(page, address));
+        if (!loads.every((l) => l.fromWorker))
+            throw new Error("a load did not come from the service worker");
+        return loads;
     } finally {
         await closeBrowser(page);
     }
@@ -239,20 +267,21 @@ try {
         loads.push(await coldLoad(site.address));
         console.log("cold load " + JSON.stringify(loads.at(-1), (k, v) => typeof v === "number" ? Math.round(v) : v));
     }
-    const column = (key) => loads.map((l) => l[key]);
-    console.log(`\n| cold load, ms from the navigation's start, median of ${runs} (min–max) | |\n|---|---|`);
-    console.log(`| shuhai.js fetched | ${range(column("jsFetched"))} |`);
-    console.log(`| shuhai.wasm fetched | ${range(column("wasmFetched"))} |`);
-    console.log(`| the module compiled and instantiated | ${range(column("instantiated"))} |`);
-    console.log(`| the saved files loaded from IndexedDB: main runs | ${range(column("runtime"))} |`);
-    console.log(`| main panel in the page | ${range(column("panel"))} |`);
-    console.log(`| the click on 加 dispatched (next frame) | ${range(column("clicked"))} |`);
-    console.log(`| **the drill's window in the page: the panel answered** | ${range(column("answered"))} |`);
-    console.log(`| load event | ${range(column("load"))} |`);
+    const warm = await warmLoads(site.address);
+    const row = (what, key) => console.log(`| ${what} | ${range(loads.map((l) => l[key]))} | ${range(warm.map((l) => l[key]))} |`);
+    console.log(`\n| ms from the navigation's start, median of ${runs} (min–max) | cold | from the service worker |\n|---|---|---|`);
+    row("shuhai.js fetched", "jsFetched");
+    row("shuhai.wasm fetched", "wasmFetched");
+    row("the module compiled and instantiated", "instantiated");
+    row("the saved files loaded from IndexedDB: main runs", "runtime");
+    row("main panel in the page", "panel");
+    row("the click on 加 dispatched (next frame)", "clicked");
+    row("**the drill's window in the page: the panel answered**", "answered");
+    row("load event", "load");
     const compiles = [];
     for (let i = 0; i < runs; ++i)
         compiles.push(await compileTime(site.address));
-    console.log(`| (shuhai.wasm compiled alone from its bytes, WebAssembly.compile) | ${range(compiles)} |\n`);
+    console.log(`\nshuhai.wasm compiled alone from its bytes (WebAssembly.compile): ${range(compiles)} ms\n`);
 
     const idle = [];
     for (let i = 0; i < Math.max(1, Math.min(runs, 3)); ++i) {
