@@ -2,9 +2,8 @@
 // Serves a site folder on a free port of 127.0.0.1 with node's standard library, as any static
 // web server would (the types the page needs, Last-Modified for the browser's revalidation), so
 // that a check or a benchmark can take the server away again:
-//   const site = await serveSite(folder[, port])  site.address: "http://127.0.0.1:PORT/", a free
-//                                          port unless one is given
-//   site.requests                          the paths asked for so far, in order
+//   const site = await serveSite(folder[, port])  a free port unless one is given
+//   site.address                           "http://127.0.0.1:PORT/"
 //   await site.stop()                      closes the port and every open connection
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
@@ -18,10 +17,8 @@ const types = {
 
 export async function serveSite(folder, port = 0) {
     folder = resolve(folder);
-    const requests = [];
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-        requests.push(path);
         const file = join(folder, normalize(path.endsWith("/") ? path + "index.html" : path));
         try {
             if (!file.startsWith(folder))
@@ -44,7 +41,6 @@ export async function serveSite(folder, port = 0) {
     await new Promise((resolve) => server.listen(port, "127.0.0.1", resolve));
     return {
         address: `http://127.0.0.1:${server.address().port}/`,
-        requests,
         stop() {
             const closed = new Promise((resolve) => server.close(resolve));
             server.closeAllConnections();
