@@ -100,14 +100,24 @@ export async function launch({ scale = 1, downloads } = {}) {
         return result.value;
     }
 
+    // An expression that throws (its element not there yet, a page being replaced) counts as
+    // false until the time is up; the last error is told with the time-out.
     async function until(what, expression, seconds = 30) {
         const end = Date.now() + seconds * 1000;
+        let lastError = null;
         while (Date.now() < end) {
-            if (await evaluate(`!!(${expression})`))
-                return;
+            try {
+                if (await evaluate(`!!(${expression})`))
+                    return;
+                lastError = null;
+            } catch (error) {
+                if (gone)
+                    throw gone;
+                lastError = error;
+            }
             await new Promise((r) => setTimeout(r, 50));
         }
-        throw new Error("timed out waiting for " + what);
+        throw new Error("timed out waiting for " + what + (lastError ? ` (${lastError.message})` : ""));
     }
 
     async function goto(url) {

@@ -180,8 +180,21 @@ export async function launch({ scale = 1, downloads } = {}) {
         browser: "firefox",
         send,
         evaluate,
+        // An expression that throws (its element not there yet, a page being replaced) counts
+        // as false until the time is up; the last error is told with the time-out.
         async until(what, expression, seconds = 30) {
-            await waitFor(what, () => evaluate(`!!(${expression})`), seconds);
+            let lastError = null;
+            try {
+                await waitFor(what, () => evaluate(`!!(${expression})`).then((v) => { lastError = null; return v; },
+                    (error) => {
+                        if (gone)
+                            throw gone;
+                        lastError = error;
+                        return false;
+                    }), seconds);
+            } catch (error) {
+                throw lastError && error !== gone ? new Error(`${error.message} (${lastError.message})`) : error;
+            }
         },
         async goto(url) {
             await send("WebDriver:Navigate", { url });
