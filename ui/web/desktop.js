@@ -209,8 +209,14 @@
         if (!win.taskButton) {
             win.taskButton = document.createElement("button");
             win.taskButton.className = "shuhai-task";
-            win.taskButton.addEventListener("click",
-                () => call("shuhai_window_state", win.id, win.restoreTo));
+            // As a desktop's task bar: a minimised window comes back, an open one to the front.
+            win.taskButton.addEventListener("click", () => {
+                if (win.state.state === "minimised") {
+                    call("shuhai_window_state", win.id, win.restoreTo);
+                } else {
+                    raise(win);
+                }
+            });
             document.getElementById("shuhai-taskbar").append(win.taskButton);
         }
         win.taskButton.textContent = win.state.caption;
@@ -293,7 +299,8 @@
         }
         const shown = s.visible && s.state !== "minimised";
         win.element.style.display = shown ? "" : "none";
-        taskButton(win, s.visible && s.state === "minimised");
+        // Every open window has its button, the minimised ones too, as on a desktop.
+        taskButton(win, s.visible);
         if (shown && !win.placed) {
             place(win);
             raise(win);
