@@ -12,8 +12,8 @@
 #                        build-web/shots/windows-BROWSER/; about two minutes more)
 #   web.sh --serve       builds, then serves build-web/site on a free port of 127.0.0.1 and
 #                        prints the address (Ctrl+C ends it)
-#   web.sh --screenshot [QUERY]  builds, then saves headless Chromium's view of the page as
-#                        build-web/page.png (QUERY such as "open=kjia" is added to the address)
+#   web.sh --shots       builds, then takes every window alone at pixel ratios 1 and 2 in
+#                        both browsers (into build-web/shots/windows-BROWSER/)
 # The learning record's SQLite and the companion tools' GMP are compiled from Debian's sources,
 # which deps.sh web fetches (scripts/sqlite_source.sh, scripts/gmp_web.sh; GMP's first build
 # takes a few minutes).
@@ -23,12 +23,12 @@ cd "$(dirname "$0")/.."
 build="${SHUHAI_WEB_BUILD:-build-web}"
 mode="${1:-}"
 case "$mode" in
-"" | --serve | --screenshot) ;;
+"" | --serve | --shots) ;;
 --test) [[ "${2:-}" == "" || "${2:-}" == --shots ]] || mode=wrong ;;
 *) mode=wrong ;;
 esac
 if [ "$mode" = wrong ]; then
-    echo "usage: $0 [--test [--shots] | --serve | --screenshot [QUERY]]" >&2
+    echo "usage: $0 [--test [--shots] | --serve | --shots]" >&2
     exit 2
 fi
 
@@ -66,6 +66,16 @@ serve_in_background() {
     [ -n "$ADDRESS" ] || { echo "the page's server did not start" >&2; exit 1; }
 }
 
+# Every window alone at pixel ratios 1 and 2, in each browser.
+take_shots() {
+    local browser status=0
+    for browser in chromium firefox; do
+        node tests/web/window_shots.mjs "$browser" "$ADDRESS" "$build/shots/windows-$browser" ||
+            status=1
+    done
+    return $status
+}
+
 case "$mode" in
 --test)
     (cd "$build" && ctest --output-on-failure)
@@ -78,23 +88,15 @@ case "$mode" in
     done
     node tests/web/offline_check.mjs "$build/site" || failed=1
     if [ "${2:-}" = --shots ]; then
-        for browser in chromium firefox; do
-            node tests/web/window_shots.mjs "$browser" "$ADDRESS" "$build/shots/windows-$browser" ||
-                failed=1
-        done
+        take_shots || failed=1
     fi
     [ "$failed" -eq 0 ] || exit 1
     ;;
 --serve)
     serve 2>/dev/null
     ;;
---screenshot)
+--shots)
     serve_in_background
-    address="$ADDRESS${2:+?$2}"
-    # The virtual time budget lets the module load and the page settle before the picture.
-    chromium --headless --disable-gpu --no-sandbox --hide-scrollbars \
-        --virtual-time-budget=10000 --window-size=1280,900 \
-        --screenshot="$PWD/$build/page.png" "$address" 2>/dev/null
-    echo "$build/page.png ($address)"
+    take_shots
     ;;
 esac
