@@ -18,7 +18,8 @@ mkdir -p "$(dirname "$out")"
 exec 8>"$out.lock"
 flock 8
 
-emscripten=$(emcc --version | head -n 1 | awk '{ for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+[.][0-9]+[.][0-9]+$/) print $i }')
+# awk reads the whole answer: emcc fails when a reader such as head goes before it ends.
+emscripten=$(emcc --version | awk 'NR == 1 { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+[.][0-9]+[.][0-9]+$/) print $i }')
 built=""
 if [ -s "$out/lib/libgmp.a" ] && [ -s "$out/lib/libgmpxx.a" ] && [ -s "$out/include/gmpxx.h" ]; then
     built=$(cat "$out/VERSION" 2>/dev/null || true)
