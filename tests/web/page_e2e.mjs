@@ -278,6 +278,8 @@ async function companionTool() {
     await until("the hub's word that the tool started", byText(".shuhai-box-text", "程序已启动在下方任务栏。"));
     await key("Enter");
     await until("the tool's window", `!document.querySelector(".shuhai-modal-layer") && ${windowShown("排列组合数计算器")}`);
+    // "In the task bar below": the page's task bar has the tool's button.
+    await until("the tool in the task bar", byText(".shuhai-task", "排列组合数计算器"), 10);
     await accessibleIs(named("n"), { role: "textbox", name: "n" });
     await typeInto("n", "5");
     await typeInto("k", "2");
@@ -285,6 +287,20 @@ async function companionTool() {
     await until("the tool's results", `(${value("排列数")}) === "20" && (${value("组合数")}) === "10" && (${value("阶乘")}) === "120"`, 10);
     await screenshot("companion-tool");
     log("排列组合数计算器: A(5,2) = 20, C(5,2) = 10");
+}
+
+// A second page of the program (here a frame of the first) finds the saved files kept by the
+// first and keeps none of its own, so that neither wipes out the other's record.
+async function secondPage() {
+    await page.goto(address);
+    await until("the main panel", button("数学工具集锦"));
+    expect("the first page's folder", await evaluate(`shuhaiSavedFiles.folder()`), "/persist");
+    await evaluate(`(() => { const frame = document.createElement("iframe");
+        frame.id = "second-page"; frame.src = location.href; document.body.append(frame); return true; })()`);
+    const second = `document.getElementById("second-page").contentWindow`;
+    await until("the second page's main panel", `${second}.document.querySelector(".shuhai-button")`, 30);
+    expect("the second page's folder", await evaluate(`${second}.shuhaiSavedFiles.folder()`), "/kept-by-another-page");
+    log("a second page keeps no files of its own");
 }
 
 async function calculator() {
@@ -299,8 +315,8 @@ async function calculator() {
 
 // SHUHAI_E2E_STEPS=tipAndReload,mathTable runs only the steps named (the first start's
 // tipAndReload comes before any other).
-const steps = [tipAndReload, wholeDrill, recordAndExport, equationSolver, guessingGame, mathTable,
-    companionTool, calculator];
+const steps = [tipAndReload, wholeDrill, recordAndExport, secondPage, equationSolver, guessingGame,
+    mathTable, companionTool, calculator];
 const only = process.env.SHUHAI_E2E_STEPS?.split(",");
 try {
     for (const step of steps)

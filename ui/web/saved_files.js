@@ -9,6 +9,7 @@ var shuhaiSavedFiles = (function () {
     // second apart then cost one write each, a burst of handlers one in all.
     const settleMs = 300;
     let loaded = false;
+    let heldElsewhere = false;
     let writing = false;
     let again = false;
     let timer = null;
@@ -77,22 +78,44 @@ var shuhaiSavedFiles = (function () {
 
     // Before main: the folder is mounted and filled from IndexedDB. Without IndexedDB (a
     // private window that refuses it) the folder stays in memory and lives as long as the page.
-    function load() {
+    function mountAndRead(done) {
         FS.mkdir(folder);
         try {
             FS.mount(IDBFS, {}, folder);
         } catch (e) {
             console.warn("数海飞鹰: files kept for this page only", e);
+            done();
             return;
         }
-        addRunDependency("shuhai-saved-files");
         FS.syncfs(true, (error) => {
             if (error)
                 console.warn("数海飞鹰: the saved files could not be read", error);
             else
                 loaded = true;
             changedSinceLastLook();
-            removeRunDependency("shuhai-saved-files");
+            done();
+        });
+    }
+    // One page at a time keeps the folder: two pages of the program would each write back
+    // their own copy of the record and so wipe out the other's runs. A second page waits a
+    // little for the first to go (a reload hands the lock over at once), then keeps nothing.
+    function load() {
+        addRunDependency("shuhai-saved-files");
+        const done = () => removeRunDependency("shuhai-saved-files");
+        if (!navigator.locks) { // only pages of a secure context have locks
+            mountAndRead(done);
+            return;
+        }
+        const giveUp = new AbortController();
+        const waited = setTimeout(() => giveUp.abort(), 3000);
+        navigator.locks.request("shuhai-saved-files", { signal: giveUp.signal }, () => {
+            clearTimeout(waited);
+            mountAndRead(done);
+            return new Promise(() => {}); // held while the page lives
+        }).catch(() => {
+            heldElsewhere = true;
+            console.warn("数海飞鹰: another page of the program keeps the saved files");
+            done();
         });
         const leaving = () => {
             if (loaded && (timer !== null || changedSinceLastLook()))
@@ -109,9 +132,11 @@ var shuhaiSavedFiles = (function () {
 
     return {
         // The folder, or empty while it is not kept (its files would be lost, or would later
-        // overwrite what IndexedDB holds).
+        // overwrite what IndexedDB holds). While another page keeps it, a folder that does not
+        // exist: the record then cannot be opened and says so to the learner, as for any
+        // folder it cannot write to, rather than keeping runs that would vanish unsaid.
         folder() {
-            return loaded ? folder : "";
+            return loaded ? folder : heldElsewhere ? "/kept-by-another-page" : "";
         },
         // The dispatcher has run every waiting handler.
         handlersDone() {
