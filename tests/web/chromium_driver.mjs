@@ -193,10 +193,15 @@ export async function launch({ scale = 1, downloads } = {}) {
         async close() {
             if (!gone) {
                 const exited = new Promise((r) => browser.once("exit", r));
-                browser.kill();
+                // Asked to close, the browser ends its helper processes before it goes, and
+                // so they stop writing to the profile; a kill is the last resort.
+                sendOn(undefined, "Browser.close").catch(() => {});
+                const killer = setTimeout(() => browser.kill("SIGKILL"), 10000);
                 await exited;
+                clearTimeout(killer);
             }
-            rmSync(profile, { recursive: true, force: true });
+            // A helper process may still be ending as the browser goes, its last files with it.
+            rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
         },
     };
 }

@@ -240,7 +240,8 @@ export async function launch({ scale = 1, downloads } = {}) {
                 clearTimeout(killer);
             }
             socket.destroy();
-            rmSync(profile, { recursive: true, force: true });
+            // A helper process may still be ending as the browser goes, its last files with it.
+            rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
         },
     };
 }
