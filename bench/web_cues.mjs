@@ -55,6 +55,14 @@ localStorage.setItem("shuhai:Kestrel.SWC", '"2.71828"\\r\\n');
         }
     };
     delete window.webkitAudioContext;
+    const resume = AudioContext.prototype.resume;
+    log.resumes = [];
+    AudioContext.prototype.resume = function () {
+        const at = performance.now();
+        const done = resume.call(this);
+        log.resumes.push({ at, took: performance.now() - at });
+        return done;
+    };
     const source = AudioBufferSourceNode.prototype;
     const start = source.start, stop = source.stop;
     source.start = function (...args) {
@@ -90,7 +98,7 @@ localStorage.setItem("shuhai:Kestrel.SWC", '"2.71828"\\r\\n');
     } });
     for (const type of ["pointerdown", "click"])
         window.addEventListener(type, (event) => log.clicks.push({ type, at: event.timeStamp,
-            on: event.target.textContent?.trim() ?? "" }), true);
+            handled: performance.now(), on: event.target.textContent?.trim() ?? "" }), true);
     // The main panel's first frame.
     new MutationObserver((changes, observer) => {
         if ([...document.querySelectorAll(".shuhai-button")].some((e) => e.textContent.trim() === "加")) {
@@ -157,7 +165,7 @@ const name = (url) => url?.replace(/^.*\/sound\//, "") ?? "?";
 
 function analyse({ log, nexts }) {
     const clicks = log.clicks.filter((c) => c.type === "click" && c.on === "Next");
-    const cutOff = (s) => `${name(s.url)} at ${s.at.toFixed(0)} ms`;
+    const cutOff = (s) => `${name(s.url)} at ${s.at.toFixed(0)} ms, ${((s.stopped ?? s.ended) - s.at).toFixed(0)} of its ${s.duration.toFixed(0)} ms`;
     if (clicks.length !== nexts.length)
         throw new Error(`${clicks.length} clicks on Next seen, ${nexts.length} made`);
     const plays = clicks.map((click, i) => {
