@@ -184,10 +184,11 @@ function analyse({ log, nexts }) {
         const newer = log.sources[i + 1];
         if (s.stopped !== undefined)
             return !(newer && newer.at - s.stopped < 5);
-        // Its end comes once its last sample is rendered: from a start on a running context, a
-        // quantum or two past its length.
+        // Its end comes once its last sample is rendered, which may run ahead of the output by
+        // the output's latency (a context just resumed fills the output's buffer at once).
         const suspendedMeanwhile = log.states.some((x) => x.state !== "running" && x.at > s.at && x.at < (s.ended ?? Infinity));
-        return suspendedMeanwhile || (s.ended !== undefined && s.ended - s.at < s.duration - 10);
+        const ahead = 1000 * (s.baseLatency + s.outputLatency) + 5;
+        return suspendedMeanwhile || (s.ended !== undefined && s.ended - s.at < s.duration - ahead);
     });
     // Every cue asked, from the asking to its source's start: a file's first play against its later ones.
     const byFile = new Map();
