@@ -6,14 +6,14 @@
 // the script waits until that click's cue has ended. A third of the questions are answered at
 // once, with the page's audio still running from the last cue; the others wait first until it
 // rests (suspended, or 8 s after the last cue ended), and half of these are clicked by the page's
-// own element.click(), with no pointer going down before it (as a key's Enter on the focused
-// button would be, once it is up), to show what waking the audio costs in the cue itself.
+// own element.click(), with no pointer going down before it, to show what waking the audio
+// costs in the cue itself.
 // The page is watched from outside, by a script set before its own: the clicks (the event's
 // timeStamp), every cue asked of the page, every source node's start and stop (performance.now)
 // and end, every cue file's decoding, every audio context made and its states. A source's sound
 // is heard when the context's own clock says its first sample leaves for the output
 // (getOutputTimestamp); the context's baseLatency and outputLatency are reported beside it.
-//   node bench/web_cues.mjs SITE_FOLDER [RUNS]
+//   node bench/web_cues.mjs SITE_FOLDER [RUNS]      (SHUHAI_CUES_LOG=1 also prints the raw log)
 import { launch } from "../tests/web/chromium_driver.mjs";
 import { serveSite } from "../tests/web/static_site.mjs";
 import { closeBrowser, customSettings, range } from "./web_bench.mjs";
