@@ -19,32 +19,12 @@ import { join, relative } from "node:path";
 import { gzipSync } from "node:zlib";
 import { launch } from "../tests/web/chromium_driver.mjs";
 import { serveSite } from "../tests/web/static_site.mjs";
-
-// The browser's helper processes may still be writing into its profile just after it has gone,
-// so that removing the profile fails once in a while: it is tried again.
-async function closeBrowser(page) {
-    for (let tries = 1; ; ++tries) {
-        try {
-            return await page.close();
-        } catch (error) {
-            if (tries === 20)
-                throw error;
-            await new Promise((r) => setTimeout(r, 100));
-        }
-    }
-}
+import { closeBrowser, customSettings, median, range } from "./web_bench.mjs";
 
 const [folder, runsText = "5"] = process.argv.slice(2);
 const runs = Number(runsText);
 const idleSeconds = 10;
 
-const median = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    const middle = Math.floor(sorted.length / 2);
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
-const range = (values, digits = 0) =>
-    `${median(values).toFixed(digits)} (${Math.min(...values).toFixed(digits)}–${Math.max(...values).toFixed(digits)})`;
 const kb = (bytes) => (bytes / 1024).toFixed(1);
 
 // --- size ---------------------------------------------------------------------------------------
@@ -237,16 +217,7 @@ async function idleRun(address) {
         // 自定 with a limit of 60 s (its four input boxes, the others answered as they come),
         // then Start: the run waits for an answer. Its start (the cues decoded and played) is
         // over 5 s later, and the 10 s measured end long before the hurry and the time-out.
-        await page.click(`document.querySelectorAll(".shuhai-option input")[2]`);
-        for (const title of ["自定范围", "自定题量", "自定限定时间", "自定惩罚"]) {
-            const box = `[...document.querySelectorAll(".shuhai-modal-layer .shuhai-caption")]
-                .some((e) => e.textContent.trim() === "${title}")`;
-            await page.until(`the input box ${title}`, box);
-            await page.evaluate(`(() => { const field = document.querySelector(".shuhai-box-input");
-                ${title === "自定限定时间" ? `field.value = "60";` : ""}
-                field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true })); })()`);
-            await page.until(`the input box ${title} to close`, `!(${box})`);
-        }
+        await customSettings(page, { 自定限定时间: "60" });
         await page.click(start);
         // The boxes: count, limit, question, seconds left.
         const boxes = `[...document.querySelectorAll(".shuhai-textbox")].map((e) => e.value)`;

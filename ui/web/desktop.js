@@ -935,36 +935,126 @@
         });
     }
 
-    // Cues: each file fetched and decoded once, then played by a new source node each time.
-    // The audio context starts with the first cue, which a learner's click has brought.
-    const cues = { context: null, decoded: new Map(), playing: null, latest: 0 };
+    // Cues: the ten files fetched and decoded once, ahead of their first play, then each play a
+    // new source node. Making the audio context starts the browser's audio service, which holds
+    // the page for some 160-240 ms: it is made a second after the frame that shows the first
+    // cue's window (a click that soon would wait for it), or at the learner's first gesture if
+    // that comes sooner. A running context renders silence for as long as it runs, which costs
+    // more CPU than a drill's countdown: it rests a few seconds after the last cue has ended and
+    // wakes at the learner's pointer or key going down, so that it is awake, or waking, by the
+    // click or key that asks for the next cue.
+    const cueFiles = ["1", "2", "3", "Chimes", "Tada", "bird", "hurry", "leave", "right", "wrong"]
+        .map((name) => `sound/${name}.wav`);
+    const cueRestMs = 3000, cueContextDelayMs = 1000;
+    // mayRun: the browser lets the context run (a gesture has come, or it has run already);
+    // deferred: the last cue asked before the context was made; ready: the decoded buffers,
+    // started at once within the handler that asks for them (an await would wait for the rest
+    // of the handler).
+    const cues = { context: undefined, decoded: new Map(), ready: new Map(), playing: null, latest: 0,
+                   mayRun: false, rest: null, deferred: null };
 
     function cueBuffer(path) {
         if (!cues.decoded.has(path))
             cues.decoded.set(path, fetch(path)
                 .then((response) => response.ok ? response.arrayBuffer() : Promise.reject())
                 .then((data) => cues.context.decodeAudioData(data))
+                .then((buffer) => {
+                    cues.ready.set(path, buffer);
+                    return buffer;
+                })
                 .catch(() => null));
         return cues.decoded.get(path);
     }
 
-    async function cue(path) {
-        if (!cues.context) {
+    // The context, made on first need, and with it every cue decoded; null where there is no
+    // Web Audio. Made before the learner's first gesture, the browser keeps it suspended until
+    // then.
+    function audio() {
+        if (cues.context === undefined) {
             const Context = window.AudioContext || window.webkitAudioContext;
-            if (!Context)
-                return;
-            cues.context = new Context();
+            cues.context = Context ? new Context() : null;
+            if (cues.context) {
+                cues.mayRun = cues.mayRun || cues.context.state === "running";
+                cues.context.addEventListener("statechange", () => {
+                    if (cues.context.state === "running")
+                        cues.mayRun = true;
+                });
+                cueFiles.forEach(cueBuffer);
+            }
         }
-        const asked = ++cues.latest;
-        const buffer = await cueBuffer(path);
-        // A missing cue is silent; one asked for after this one wins.
-        if (!buffer || asked !== cues.latest)
+        return cues.context;
+    }
+
+    function wake(context) {
+        clearTimeout(cues.rest);
+        cues.rest = null;
+        if (cues.mayRun && context.state !== "running" && context.state !== "closed")
+            context.resume().catch(() => {});
+    }
+
+    function restSoon(context) {
+        clearTimeout(cues.rest);
+        cues.rest = setTimeout(() => {
+            cues.rest = null;
+            if (!cues.playing && context.state === "running")
+                context.suspend().catch(() => {});
+        }, cueRestMs);
+    }
+
+    function learnerGesture(event) {
+        if (!event.isTrusted)
             return;
+        const context = audio();
+        if (!context)
+            return;
+        // A cue asked before the first gesture, held back by the browser until now, would sound
+        // at this unrelated click: it is let go.
+        if (!cues.mayRun && cues.playing) {
+            cues.playing.stop();
+            cues.playing = null;
+        }
+        cues.mayRun = true;
+        wake(context);
+        if (!cues.playing)
+            restSoon(context);
+    }
+    window.addEventListener("pointerdown", learnerGesture, true);
+    window.addEventListener("keydown", learnerGesture, true);
+
+    async function cue(path) {
+        const asked = ++cues.latest;
+        if (cues.context === undefined) {
+            if (!cues.deferred)
+                requestAnimationFrame(() => setTimeout(() => {
+                    audio();
+                    if (cues.deferred.asked === cues.latest)
+                        cue(cues.deferred.path);
+                }, cueContextDelayMs));
+            cues.deferred = { asked, path };
+            return;
+        }
+        const context = cues.context;
+        if (!context)
+            return;
+        wake(context);
+        const buffer = cues.ready.get(path) || await cueBuffer(path);
+        // A missing cue is silent; one asked for after this one wins.
+        if (!buffer || asked !== cues.latest) {
+            if (!cues.playing)
+                restSoon(context);
+            return;
+        }
         if (cues.playing)
             cues.playing.stop();
-        const source = cues.context.createBufferSource();
+        const source = context.createBufferSource();
         source.buffer = buffer;
-        source.connect(cues.context.destination);
+        source.connect(context.destination);
+        source.addEventListener("ended", () => {
+            if (cues.playing !== source)
+                return;
+            cues.playing = null;
+            restSoon(context);
+        });
         source.start();
         cues.playing = source;
     }
