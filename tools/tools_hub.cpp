@@ -2,6 +2,7 @@
 #include "tools/tools_hub.h"
 
 #include "companion_catalogue.h"
+#include "core/concat.h"
 #include "ui/desktop.h"
 #include "ui/layout.h"
 #include "ui/window_names.h"
@@ -165,7 +166,10 @@ void ToolsHub::press(const HubButton& button) {
 bool ToolsHub::startProgram(const HubButton& button) {
     if (desktop().startProgram(button.target))
         return true;
-    tell("无法启动“" + toolName(button.caption) + "”：找不到这个程序，或者它不能运行。");
+    const std::string_view why = desktop().startsComputerPrograms()
+                                     ? "找不到这个程序，或者它不能运行。"
+                                     : "在网页中不能启动电脑上的程序。";
+    tell(concat("无法启动“", toolName(button.caption), "”：", why));
     return false;
 }
 

@@ -66,6 +66,9 @@ public:
     virtual void playCue(std::string_view path) = 0;
     // Starts a program by relative path without waiting for it; false when it cannot start.
     virtual bool startProgram(std::string_view path) = 0;
+    // Whether the computer's own programs can be started at all: a page in a browser cannot
+    // (its startProgram opens only the windows it has in their place).
+    virtual bool startsComputerPrograms() const { return true; }
     virtual double secondsSinceMidnight() = 0;
     virtual RandomSource& random() = 0;
     // Small text files by relative path; nullopt when missing or unreadable.

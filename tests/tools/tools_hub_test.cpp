@@ -166,6 +166,15 @@ TEST(ToolsHub, ProgramsStartInTheirOrderAndMissingOnesAreNamed) {
     }
 }
 
+TEST_F(ToolsHubTest, APageThatCannotStartTheCalculatorSaysWhy) {
+    HubSession page;
+    page.desktop.computerPrograms = false;
+    page.desktop.missingPrograms = {"calc.exe"};
+    page.desktop.click(*page.hub, "Command5");
+    EXPECT_EQ(page.messageTexts(),
+              std::vector<std::string>{"无法启动“Windows计算器”：在网页中不能启动电脑上的程序。"});
+}
+
 TEST_F(ToolsHubTest, ToolWindowsTakeTheHubsPlaceAndLeavingBringsANewOne) {
     for (const auto& [button, tool] :
          {std::pair{kEquationButton, "equation"}, std::pair{kNumberGuessButton, "numberguess"}}) {

@@ -306,7 +306,8 @@ async function secondPage() {
 async function calculator() {
     await openTheHub();
     await click(button("Windows计算器"));
-    await until("the hub's message", `document.querySelector(".shuhai-box-text")?.textContent.includes("Windows计算器")`);
+    await until("the hub's message", `document.querySelector(".shuhai-box-text")?.textContent ===
+        "无法启动“Windows计算器”：在网页中不能启动电脑上的程序。"`);
     log("message: " + await evaluate(`document.querySelector(".shuhai-box-text").textContent`));
     await screenshot("calculator-message");
     await key("Enter");

@@ -82,6 +82,7 @@ public:
     std::vector<std::string> startedPrograms;
     std::vector<std::string> missingPrograms; // programs that fail to start
     std::vector<std::string> refusedPrograms; // starts that failed
+    bool computerPrograms = true;             // false: a desktop like a browser page's
     std::map<std::string, std::string, std::less<>> files;
     // Faults of the file system: no file can be written (read-only, full disk), or no file can
     // be read (the path names a directory, no permission).
@@ -106,6 +107,7 @@ public:
                          const std::string& defaultText) override;
     void playCue(std::string_view path) override;
     bool startProgram(std::string_view path) override;
+    bool startsComputerPrograms() const override { return computerPrograms; }
     double secondsSinceMidnight() override;
     RandomSource& random() override { return random_; }
     std::optional<std::string> readFile(std::string_view path) override;

@@ -47,6 +47,7 @@ public:
     // A page cannot start programs: a path whose file name (without ".exe") names a window
     // opens that window instead, or brings it to the front.
     bool startProgram(std::string_view path) override;
+    bool startsComputerPrograms() const override { return false; }
     double secondsSinceMidnight() override;
     RandomSource& random() override { return random_; }
     std::optional<std::string> readFile(std::string_view path) override;
