@@ -1,20 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the web page's benchmarks (web_load.mjs, web_cues.mjs) share: closing the browser, the
-// median and range of their figures, and a drill's own settings through 自定's input boxes.
-
-// The browser's helper processes may still be writing into its profile just after it has gone,
-// so that removing the profile fails once in a while: it is tried again.
-export async function closeBrowser(page) {
-    for (let tries = 1; ; ++tries) {
-        try {
-            return await page.close();
-        } catch (error) {
-            if (tries === 20)
-                throw error;
-            await new Promise((r) => setTimeout(r, 100));
-        }
-    }
-}
+// What the web page's benchmarks (web_load.mjs, web_cues.mjs) share: the median and range of
+// their figures, and a drill's own settings through 自定's input boxes.
 
 export const median = (values) => {
     const sorted = [...values].sort((a, b) => a - b);

@@ -16,7 +16,7 @@
 //   node bench/web_cues.mjs SITE_FOLDER [RUNS]      (SHUHAI_CUES_LOG=1 also prints the raw log)
 import { launch } from "../tests/web/chromium_driver.mjs";
 import { serveSite } from "../tests/web/static_site.mjs";
-import { closeBrowser, customSettings, range } from "./web_bench.mjs";
+import { customSettings, range } from "./web_bench.mjs";
 
 const [folder, runsText = "1"] = process.argv.slice(2);
 const runs = Number(runsText);
@@ -157,7 +157,7 @@ async function drill(address) {
             console.log(JSON.stringify(log, (k, v) => typeof v === "number" ? Math.round(v * 10) / 10 : v));
         return { log, nexts };
     } finally {
-        await closeBrowser(page);
+        await page.close();
     }
 }
 

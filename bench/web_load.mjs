@@ -19,7 +19,7 @@ import { join, relative } from "node:path";
 import { gzipSync } from "node:zlib";
 import { launch } from "../tests/web/chromium_driver.mjs";
 import { serveSite } from "../tests/web/static_site.mjs";
-import { closeBrowser, customSettings, median, range } from "./web_bench.mjs";
+import { customSettings, median, range } from "./web_bench.mjs";
 
 const [folder, runsText = "5"] = process.argv.slice(2);
 const runs = Number(runsText);
@@ -94,7 +94,7 @@ async function coldLoad(address) {
         await page.send("Page.addScriptToEvaluateOnNewDocument", { source: returningLearner });
         return await timedLoad(page, address);
     } finally {
-        await closeBrowser(page);
+        await page.close();
     }
 }
 
@@ -117,7 +117,7 @@ async function warmLoads(address) {
             throw new Error("a load did not come from the service worker");
         return loads;
     } finally {
-        await closeBrowser(page);
+        await page.close();
     }
 }
 
@@ -131,7 +131,7 @@ async function compileTime(address) {
             return WebAssembly.compile(bytes).then(() => performance.now() - start);
         })`);
     } finally {
-        await closeBrowser(page);
+        await page.close();
     }
 }
 
@@ -227,7 +227,7 @@ async function idleRun(address) {
         const limit = await page.evaluate(boxes);
         return { open, running, limit };
     } finally {
-        await closeBrowser(page);
+        await page.close();
     }
 }
 

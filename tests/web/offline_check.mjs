@@ -16,20 +16,6 @@ import { fileURLToPath } from "node:url";
 import { launch } from "./chromium_driver.mjs";
 import { serveSite } from "./static_site.mjs";
 
-// The browser's helper processes may still be writing into its profile just after it has gone,
-// so that removing the profile fails once in a while: it is tried again.
-async function closeBrowser(page) {
-    for (let tries = 1; ; ++tries) {
-        try {
-            return await page.close();
-        } catch (error) {
-            if (tries === 20)
-                throw error;
-            await new Promise((r) => setTimeout(r, 100));
-        }
-    }
-}
-
 const [folder] = process.argv.slice(2);
 const source = fileURLToPath(new URL("../..", import.meta.url));
 
@@ -133,7 +119,7 @@ try {
     console.error("offline check failed: " + error.message);
     process.exitCode = 1;
 } finally {
-    await closeBrowser(page);
+    await page.close();
     await site.stop();
     rmSync(newBuild, { recursive: true, force: true });
 }
