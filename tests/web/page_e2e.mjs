@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page from end to end in one browser, as a learner uses it, with real clicks and keys:
 // the tip window's "never again" and a reload to the main panel alone; Ctrl+H; a whole
-// addition drill by keyboard (its own settings in the four input boxes, every question read
-// from the answer box's accessible description and answered, one of them wrongly, to the end);
-// the learning record after the drill and again after a reload (IndexedDB), and its export as
-// a download; the equation solver solving 2X + 4 = 0; the guessing game won by bisection; the
+// addition drill by keyboard alone (Tab to 加, 自定 and Start; its own settings in the four
+// input boxes; every question read from the answer box's accessible description and answered,
+// one of them wrongly, to the end); the learning record after the drill and again after a
+// reload (IndexedDB), and its export as a download; a second page of the program, which keeps
+// no files; the equation solver solving 2X + 4 = 0; the guessing game won by bisection; the
 // math table's drawn page; a companion tool; the calculator the page cannot start. The names
 // and descriptions are checked in the browser's own accessibility tree. A screenshot is saved
 // at each step.
@@ -67,6 +68,17 @@ async function typeInto(name, text) {
     await type(text);
 }
 
+// Moves the focus by Tab, as a learner without a mouse does, until it is on the element; the
+// tab order must reach it within a window's worth of stops.
+async function tabTo(element, what) {
+    for (let stops = 0; stops < 40; ++stops) {
+        if (await evaluate(`document.activeElement === (${element})`))
+            return;
+        await key("Tab");
+    }
+    throw new Error(`Tab never reached ${what}`);
+}
+
 // From a fresh start of the page, through the main panel's button to the tools hub.
 async function openTheHub() {
     await page.goto(address);
@@ -103,9 +115,11 @@ async function tipAndReload() {
 async function customSettings() {
     await page.goto(address);
     await until("the main panel", button("加"));
-    await click(button("加"));
+    await tabTo(button("加"), "加");
+    await key("Enter");
     await until("the addition drill", windowShown("加法口算练习"));
-    await click(named("自定"));
+    await tabTo(named("自定"), "自定");
+    await key("Space");
     for (const [title, typed] of [["自定范围", "50"], ["自定题量", "3"], ["自定限定时间", "60"], ["自定惩罚", "1"]]) {
         // The box's default is selected in its field, so that typing replaces it.
         await until(`the input box ${title}`, `${boxShown(title)} && document.activeElement?.className === "shuhai-box-input"
@@ -132,7 +146,8 @@ async function customSettings() {
 // tree alike; the first is answered wrongly, which adds one question; the drill ends by itself.
 async function wholeDrill() {
     await customSettings();
-    await click(button("Start"));
+    await tabTo(button("Start"), "Start");
+    await key("Enter");
     const answer = named("答案");
     let wrongOnce = false;
     let right = 0;
