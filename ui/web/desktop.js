@@ -123,7 +123,7 @@
         const win = {
             id, element, titleBar, caption, minimiseBox, maximiseBox, closeBox, menuBar, client,
             background, announcers, options: null, controls: [], menus: new Map(), state: null,
-            placed: false, taskButton: null, restoreTo: windowStates.normal,
+            placed: false, everShown: false, taskButton: null, restoreTo: windowStates.normal,
         };
         element.addEventListener("pointerdown", () => raise(win), true);
         makeMovable(win);
@@ -301,8 +301,11 @@
         win.element.style.display = shown ? "" : "none";
         // Every open window has its button, the minimised ones too, as on a desktop.
         taskButton(win, s.visible);
-        if (shown && !win.placed) {
+        // A window first shown maximised is placed at its own size when it is first restored.
+        if (shown && !win.placed && !isMaximised(win))
             place(win);
+        if (shown && !win.everShown) {
+            win.everShown = true;
             raise(win);
         }
         // Painted once the window is laid out, so that a maximised one fills the page.
@@ -1176,11 +1179,11 @@
     // maximised window fills the new room.
     window.addEventListener("resize", () => {
         for (const win of windows.values()) {
-            if (!win.state || !win.placed)
+            if (!win.state)
                 continue;
             if (isMaximised(win))
                 paintBackground(win);
-            else
+            else if (win.placed)
                 keepReachable(win, win.element.offsetLeft, win.element.offsetTop);
         }
     });
