@@ -72,10 +72,16 @@
         return best;
     }
 
+    // A new element of the page with its class.
+    function newElement(tag, className) {
+        const made = document.createElement(tag);
+        made.className = className;
+        return made;
+    }
+
     // A box of a window's title bar: clicked with the mouse, never a stop of the tab order.
     function titleBarButton(className, text, label, onClick) {
-        const button = document.createElement("button");
-        button.className = className;
+        const button = newElement("button", className);
         button.textContent = text;
         button.setAttribute("aria-label", label);
         button.tabIndex = -1;
@@ -84,14 +90,11 @@
     }
 
     function makeWindow(id) {
-        const element = document.createElement("section");
-        element.className = "shuhai-window";
+        const element = newElement("section", "shuhai-window");
         element.setAttribute("role", "dialog");
         element.style.display = "none";
-        const titleBar = document.createElement("div");
-        titleBar.className = "shuhai-title";
-        const caption = document.createElement("span");
-        caption.className = "shuhai-caption";
+        const titleBar = newElement("div", "shuhai-title");
+        const caption = newElement("span", "shuhai-caption");
         caption.id = "shuhai-caption-" + id;
         element.setAttribute("aria-labelledby", caption.id);
         const minimiseBox = titleBarButton("shuhai-box-button", "–", "最小化",
@@ -101,20 +104,16 @@
         const closeBox = titleBarButton("shuhai-box-button shuhai-close", "×", "关闭",
             () => call("shuhai_close", id));
         titleBar.append(caption, minimiseBox, maximiseBox, closeBox);
-        const menuBar = document.createElement("div");
-        menuBar.className = "shuhai-menubar";
+        const menuBar = newElement("div", "shuhai-menubar");
         menuBar.setAttribute("role", "menubar");
         menuBar.style.display = "none";
-        const client = document.createElement("div");
-        client.className = "shuhai-client";
-        const background = document.createElement("canvas");
-        background.className = "shuhai-background";
+        const client = newElement("div", "shuhai-client");
+        const background = newElement("canvas", "shuhai-background");
         client.append(background);
         // Inputs are no reliable live regions: what a box announces is spoken from these.
         const announcers = {};
         for (const politeness of ["polite", "assertive"]) {
-            const region = document.createElement("div");
-            region.className = "shuhai-announcer";
+            const region = newElement("div", "shuhai-announcer");
             region.setAttribute("aria-live", politeness);
             announcers[politeness] = region;
         }
@@ -207,8 +206,7 @@
             return;
         }
         if (!win.taskButton) {
-            win.taskButton = document.createElement("button");
-            win.taskButton.className = "shuhai-task";
+            win.taskButton = newElement("button", "shuhai-task");
             // As a desktop's task bar: a minimised window comes back, an open one to the front.
             win.taskButton.addEventListener("click", () => {
                 if (win.state.state === "minimised") {
@@ -396,8 +394,7 @@
     // counts ("2 of 3"); the group has no box of its own, so the buttons keep their places.
     function optionGroup(win) {
         if (!win.options) {
-            win.options = document.createElement("div");
-            win.options.className = "shuhai-options";
+            win.options = newElement("div", "shuhai-options");
             win.options.setAttribute("role", "radiogroup");
             win.client.append(win.options);
         }
@@ -405,16 +402,14 @@
     }
 
     function makeMenu(win, index, s) {
-        const element = document.createElement("div");
-        element.className = "shuhai-menu";
+        const element = newElement("div", "shuhai-menu");
         const title = document.createElement("button");
         title.type = "button";
         title.setAttribute("role", "menuitem");
         title.setAttribute("aria-haspopup", "menu");
         title.setAttribute("aria-expanded", "false");
         title.tabIndex = -1;
-        const list = document.createElement("div");
-        list.className = "shuhai-menu-list";
+        const list = newElement("div", "shuhai-menu-list");
         list.setAttribute("role", "menu");
         list.style.display = "none";
         element.append(title, list);
@@ -432,8 +427,7 @@
             return null;
         let element;
         if (s.kind === "separator") {
-            element = document.createElement("div");
-            element.className = "shuhai-menu-separator";
+            element = newElement("div", "shuhai-menu-separator");
             element.setAttribute("role", "separator");
         } else {
             element = document.createElement("button");
@@ -491,8 +485,7 @@
             return;
         }
         if (!c.describer) {
-            c.describer = document.createElement("span");
-            c.describer.className = "shuhai-announcer";
+            c.describer = newElement("span", "shuhai-announcer");
             c.describer.id = "shuhai-description-" + win.id + "-" + c.index;
             win.client.append(c.describer);
         }
@@ -564,8 +557,7 @@
                 c.element.textContent = "";
                 const caption = document.createElement("span");
                 setCaptionWithKey(caption, s.text);
-                const shortcut = document.createElement("span");
-                shortcut.className = "shuhai-shortcut";
+                const shortcut = newElement("span", "shuhai-shortcut");
                 shortcut.textContent = s.shortcut;
                 c.element.append(caption, shortcut);
                 c.element.setAttribute("aria-label", accessKeyOf(s.text).plain);
@@ -813,22 +805,17 @@
     function modal(title, build) {
         return new Promise((resolve) => {
             modalOpen = true;
-            const layer = document.createElement("div");
-            layer.className = "shuhai-modal-layer";
-            const box = document.createElement("div");
-            box.className = "shuhai-window shuhai-box";
+            const layer = newElement("div", "shuhai-modal-layer");
+            const box = newElement("div", "shuhai-window shuhai-box");
             box.setAttribute("role", "alertdialog");
             box.setAttribute("aria-modal", "true");
-            const titleBar = document.createElement("div");
-            titleBar.className = "shuhai-title";
-            const caption = document.createElement("span");
-            caption.className = "shuhai-caption";
+            const titleBar = newElement("div", "shuhai-title");
+            const caption = newElement("span", "shuhai-caption");
             caption.id = "shuhai-box-caption";
             caption.textContent = title;
             box.setAttribute("aria-labelledby", caption.id);
             titleBar.append(caption);
-            const body = document.createElement("div");
-            body.className = "shuhai-box-body";
+            const body = newElement("div", "shuhai-box-body");
             box.append(titleBar, body);
             layer.append(box);
             const previous = document.activeElement;
@@ -872,17 +859,14 @@
     const iconGlyphs = ["", "ℹ", "⚠", "⛔"];
 
     function boxText(body, text, icon) {
-        const row = document.createElement("div");
-        row.className = "shuhai-box-row";
+        const row = newElement("div", "shuhai-box-row");
         if (iconGlyphs[icon]) {
-            const glyph = document.createElement("span");
-            glyph.className = "shuhai-box-icon shuhai-icon-" + icon;
+            const glyph = newElement("span", "shuhai-box-icon shuhai-icon-" + icon);
             glyph.setAttribute("aria-hidden", "true");
             glyph.textContent = iconGlyphs[icon];
             row.append(glyph);
         }
-        const message = document.createElement("div");
-        message.className = "shuhai-box-text";
+        const message = newElement("div", "shuhai-box-text");
         message.textContent = text.replace(/\r\n/g, "\n");
         row.append(message);
         body.append(row);
@@ -890,8 +874,7 @@
     }
 
     function answerRow(body, ...buttons) {
-        const row = document.createElement("div");
-        row.className = "shuhai-box-answers";
+        const row = newElement("div", "shuhai-box-answers");
         row.append(...buttons);
         body.append(row);
     }
